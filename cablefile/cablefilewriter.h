@@ -1,0 +1,17 @@
+#pragma once
+// Writing cable data files: each row's fourteen texts as they stand, separated
+// by one blank, every line (the last included) ended by CR LF.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cablefilereader.h"
+
+namespace cablefile {
+
+using TextRow = std::array<std::string, kFieldCount>;
+
+std::string formatCableFile(const std::vector<TextRow>& rows);
+
+}  // namespace cablefile

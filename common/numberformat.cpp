@@ -1,0 +1,143 @@
+#include "numberformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace common {
+namespace {
+
+constexpr int kExtendedDigits = 18;
+constexpr int kGeneralDigits = 15;
+
+// A finite, non-zero magnitude as decimal digits d1 d2 ... with the value
+// 0.d1d2... x 10^pointPosition.
+struct Decimal {
+    std::string digits;
+    int pointPosition = 0;
+};
+
+Decimal toDecimal(long double magnitude) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kExtendedDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = text.find('e');
+    Decimal d;
+    for (char c : text.substr(0, e)) {
+        if (c != '.') d.digits.push_back(c);
+    }
+    d.pointPosition = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    return d;
+}
+
+// Keeps the first `count` digits, rounding half away from zero on the digits
+// dropped. A carry out of the first digit moves the point one place right.
+// `count` may be zero or negative: then only a carry can leave a digit.
+void roundTo(Decimal& d, int count) {
+    if (count >= static_cast<int>(d.digits.size())) {
+        return;
+    }
+    const bool roundUp = count >= 0 && d.digits[static_cast<std::size_t>(count)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (roundUp) {
+        int i = count - 1;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+            d.digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[static_cast<std::size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.pointPosition;
+        }
+    }
+}
+
+void stripTrailingZeros(Decimal& d) {
+    const auto last = d.digits.find_last_not_of('0');
+    d.digits.resize(last == std::string::npos ? 0 : last + 1);
+}
+
+std::string nonFinite(long double value) {
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+std::string formatGeneral(long double value) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    if (value == 0) return "0";
+    Decimal d = toDecimal(std::fabs(value));
+    roundTo(d, kGeneralDigits);
+    stripTrailingZeros(d);
+
+    std::string text = value < 0 ? "-" : "";
+    const int exponent = d.pointPosition - 1;
+    if (exponent >= -4 && exponent < kGeneralDigits) {
+        if (d.pointPosition <= 0) {
+            text += "0." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
+        } else if (d.pointPosition >= static_cast<int>(d.digits.size())) {
+            text += d.digits +
+                    std::string(static_cast<std::size_t>(d.pointPosition) - d.digits.size(), '0');
+        } else {
+            const auto p = static_cast<std::size_t>(d.pointPosition);
+            text += d.digits.substr(0, p) + "." + d.digits.substr(p);
+        }
+        return text;
+    }
+    text += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) {
+        text += "." + d.digits.substr(1);
+    }
+    return text + "E" + std::to_string(exponent);
+}
+
+std::string formatFixed(long double value, int decimals) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    decimals = std::max(decimals, 0);
+    Decimal d;
+    if (value != 0) {
+        d = toDecimal(std::fabs(value));
+        roundTo(d, d.pointPosition + decimals);
+    }
+    // Lay the digits out on a grid of integer and decimal places.
+    const int integerPlaces = std::max(d.pointPosition, 1);
+    std::string integerPart(static_cast<std::size_t>(integerPlaces), '0');
+    std::string fractionPart(static_cast<std::size_t>(decimals), '0');
+    bool allZero = true;
+    for (std::size_t i = 0; i < d.digits.size(); ++i) {
+        const int place = d.pointPosition - 1 - static_cast<int>(i);  // power of ten
+        if (d.digits[i] != '0') allZero = false;
+        if (place >= 0) {
+            integerPart[static_cast<std::size_t>(integerPlaces - 1 - place)] = d.digits[i];
+        } else if (-place <= decimals) {
+            fractionPart[static_cast<std::size_t>(-place - 1)] = d.digits[i];
+        }
+    }
+    std::string text = (value < 0 && !allZero) ? "-" : "";
+    text += integerPart;
+    if (decimals > 0) {
+        text += "." + fractionPart;
+    }
+    return text;
+}
+
+std::string formatThousands(long long value) {
+    const bool negative = value < 0;
+    // Work on the unsigned magnitude so that the smallest long long is safe.
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string text;
+    const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    text += digits.substr(0, lead);
+    for (std::size_t i = lead; i < digits.size(); i += 3) {
+        text += "," + digits.substr(i, 3);
+    }
+    return negative ? "-" + text : text;
+}
+
+}  // namespace common

@@ -1,0 +1,26 @@
+#pragma once
+// Writing numbers as text for edit boxes, grid cells, reports and files. Every
+// format takes its options explicitly; none reads the process locale.
+//
+// Values are first written with 18 significant digits (what an 80-bit extended
+// value holds) and then rounded on those decimal digits, halves away from zero,
+// so 1.125 with two decimals gives 1.13 as a person rounding by hand expects.
+
+#include <string>
+
+namespace common {
+
+// Shortest text with at most 15 significant digits: fixed notation for 0 and for
+// magnitudes from 0.0001 up to below 10^15 (no trailing zeros, no point for whole
+// numbers), otherwise scientific with an upper-case "E" and an exponent without
+// "+" or leading zeros. 2.5 -> "2.5", 1e-5 -> "1E-5", 2.3f -> "2.29999995231628".
+std::string formatGeneral(long double value);
+
+// Fixed notation rounded to exactly `decimals` decimals (no point for 0), a
+// leading "-" for negative values, no grouping. 95 with 2 -> "95.00".
+std::string formatFixed(long double value, int decimals);
+
+// A whole number with "," between groups of three digits: 1234 -> "1,234".
+std::string formatThousands(long long value);
+
+}  // namespace common

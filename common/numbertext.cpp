@@ -1,0 +1,164 @@
+#include "numbertext.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "runtimeerror.h"
+
+namespace common {
+namespace {
+
+bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// The parts of a token that has the shape of a number.
+struct NumberParts {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool exponentNegative = false;
+    std::string_view exponentDigits;
+};
+
+std::optional<NumberParts> splitNumber(std::string_view s) noexcept {
+    NumberParts parts;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        parts.negative = s[i] == '-';
+        ++i;
+    }
+    std::size_t start = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    parts.integerDigits = s.substr(start, i - start);
+    bool hasPoint = false;
+    if (i < s.size() && s[i] == '.') {
+        hasPoint = true;
+        start = ++i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        parts.fractionDigits = s.substr(start, i - start);
+    }
+    if (parts.integerDigits.empty() && !hasPoint) {
+        return std::nullopt;
+    }
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            parts.exponentNegative = s[i] == '-';
+            ++i;
+        }
+        start = i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        parts.exponentDigits = s.substr(start, i - start);
+        if (parts.exponentDigits.empty()) {
+            return std::nullopt;
+        }
+    }
+    if (i != s.size()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+std::string_view trimZeros(std::string_view digits, bool leading) noexcept {
+    if (leading) {
+        const auto p = digits.find_first_not_of('0');
+        return p == std::string_view::npos ? std::string_view{} : digits.substr(p);
+    }
+    const auto p = digits.find_last_not_of('0');
+    return p == std::string_view::npos ? std::string_view{} : digits.substr(0, p + 1);
+}
+
+// Exponents are clamped far outside every type's range, so that a token with
+// thousands of exponent digits cannot overflow the counter.
+constexpr long long kExponentClamp = 100000;
+
+long long exponentValue(const NumberParts& parts) noexcept {
+    long long e = 0;
+    for (char c : parts.exponentDigits) {
+        e = e * 10 + (c - '0');
+        if (e > kExponentClamp) {
+            e = kExponentClamp;
+            break;
+        }
+    }
+    return parts.exponentNegative ? -e : e;
+}
+
+}  // namespace
+
+bool isNumberToken(std::string_view token) noexcept { return splitNumber(token).has_value(); }
+
+template <typename T>
+T parseNumberToken(std::string_view token) {
+    const auto parts = splitNumber(token);
+    if (!parts) {
+        throw RuntimeError::invalidNumericInput();
+    }
+    // Rewrite as "<significant digits>e<exponent>" so that leading zeros, a
+    // missing side of the point and huge exponents are all dealt with here.
+    const std::string_view intDigits = trimZeros(parts->integerDigits, true);
+    const std::string_view fracDigits = parts->fractionDigits;
+    std::string digits;
+    digits.reserve(intDigits.size() + fracDigits.size());
+    digits.append(intDigits).append(fracDigits);
+    long long exponent = exponentValue(*parts) - static_cast<long long>(fracDigits.size());
+
+    const auto firstNonZero = digits.find_first_not_of('0');
+    const T zero = parts->negative ? -T(0) : T(0);
+    if (firstNonZero == std::string::npos) {
+        return zero;
+    }
+    digits.erase(0, firstNonZero);
+    const std::size_t keptLength = trimZeros(digits, false).size();
+    exponent += static_cast<long long>(digits.size() - keptLength);
+    digits.resize(keptLength);
+
+    // Decimal exponent of the leading digit decides overflow and underflow
+    // before the conversion sees the text.
+    const long long magnitude = exponent + static_cast<long long>(digits.size()) - 1;
+    if (magnitude > 5000) {
+        throw RuntimeError::floatOverflow();
+    }
+    if (magnitude < -5000) {
+        return zero;
+    }
+    std::string text = (parts->negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (magnitude > 0) {
+            throw RuntimeError::floatOverflow();
+        }
+        return zero;
+    }
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+        throw RuntimeError::invalidNumericInput();
+    }
+    if (value == std::numeric_limits<T>::infinity() || value == -std::numeric_limits<T>::infinity()) {
+        throw RuntimeError::floatOverflow();
+    }
+    return value;
+}
+
+template float parseNumberToken<float>(std::string_view);
+template double parseNumberToken<double>(std::string_view);
+template long double parseNumberToken<long double>(std::string_view);
+
+std::optional<long double> parseNumberText(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto last = text.find_last_not_of(' ');
+    const auto token = text.substr(first, last - first + 1);
+    if (!isNumberToken(token)) {
+        return std::nullopt;
+    }
+    try {
+        return parseNumberToken<long double>(token);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace common

@@ -1,0 +1,22 @@
+#pragma once
+// The real UiServices, built on Qt's message boxes and dialogs.
+
+#include "qtcommon/uiservices.h"
+
+namespace qtcommon {
+
+class QtUiServices final : public UiServices {
+public:
+    void showError(QWidget* parent, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& caption, const QString& text) override;
+    void showWarning(QWidget* parent, const QString& caption, const QString& text) override;
+    void beep() override;
+    std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) override;
+    std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) override;
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultText) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QStringList fontFamilies() override;
+};
+
+}  // namespace qtcommon

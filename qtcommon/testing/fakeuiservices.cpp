@@ -1,0 +1,67 @@
+#include "qtcommon/testing/fakeuiservices.h"
+
+namespace qtcommon {
+
+FakeUiServices::FakeUiServices() { setUiServices(this); }
+
+FakeUiServices::~FakeUiServices() { setUiServices(nullptr); }
+
+void FakeUiServices::showError(QWidget*, const QString& text) {
+    errors << errorBoxText(text);
+    calls << QStringLiteral("error: ") + errorBoxText(text);
+}
+
+void FakeUiServices::showInformation(QWidget*, const QString& caption, const QString& text) {
+    calls << QStringLiteral("information: %1 | %2").arg(caption, text);
+}
+
+void FakeUiServices::showWarning(QWidget*, const QString& caption, const QString& text) {
+    calls << QStringLiteral("warning: %1 | %2").arg(caption, text);
+}
+
+void FakeUiServices::beep() {
+    ++beeps;
+    calls << QStringLiteral("beep");
+}
+
+namespace {
+
+template <typename Queue>
+auto takeFront(Queue& queue) -> typename Queue::value_type {
+    if (queue.empty()) return {};
+    auto answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+std::optional<QString> FakeUiServices::getOpenFileName(QWidget*, const FileDialogRequest& r) {
+    fileRequests << r;
+    calls << QStringLiteral("open: ") + r.title;
+    return takeFront(openFileAnswers);
+}
+
+std::optional<QString> FakeUiServices::getSaveFileName(QWidget*, const FileDialogRequest& r) {
+    fileRequests << r;
+    calls << QStringLiteral("save: ") + r.title;
+    return takeFront(saveFileAnswers);
+}
+
+QString FakeUiServices::inputBox(QWidget*, const QString& caption, const QString& prompt,
+                                 const QString& defaultText) {
+    calls << QStringLiteral("input: %1 | %2").arg(caption, prompt);
+    return takeFront(inputAnswers).value_or(defaultText);
+}
+
+bool FakeUiServices::choosePrinter(QWidget*, QPrinter& printer) {
+    calls << QStringLiteral("print dialog");
+    auto answer = takeFront(printAnswers);
+    if (!answer) return false;
+    answer(printer);
+    return true;
+}
+
+QStringList FakeUiServices::fontFamilies() { return families; }
+
+}  // namespace qtcommon

@@ -1,0 +1,47 @@
+#pragma once
+// FakeUiServices: a scripted UiServices for window tests. Answers are queued in
+// advance; every call is recorded in `calls` as "kind: detail", so a test can
+// check which dialog opened with which title and how often the program beeped.
+// Installs itself on construction and restores the real services on destruction.
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "qtcommon/uiservices.h"
+
+namespace qtcommon {
+
+class FakeUiServices final : public UiServices {
+public:
+    FakeUiServices();
+    ~FakeUiServices() override;
+
+    // Queued answers; an empty queue answers "cancel".
+    std::deque<std::optional<QString>> openFileAnswers;
+    std::deque<std::optional<QString>> saveFileAnswers;
+    std::deque<std::optional<QString>> inputAnswers;   // nullopt = Cancel
+    // Each print answer sets the printer up (e.g. a PDF file) and accepts;
+    // an empty function, or an empty queue, cancels.
+    std::deque<std::function<void(QPrinter&)>> printAnswers;
+    QStringList families = {QStringLiteral("Arial")};
+
+    QStringList calls;
+    int beeps = 0;
+    QStringList errors;          // texts as the standard error box shows them
+    QList<FileDialogRequest> fileRequests;
+
+    void showError(QWidget* parent, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& caption, const QString& text) override;
+    void showWarning(QWidget* parent, const QString& caption, const QString& text) override;
+    void beep() override;
+    std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) override;
+    std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) override;
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultText) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QStringList fontFamilies() override;
+};
+
+}  // namespace qtcommon

@@ -1,0 +1,23 @@
+#include "qtcommon/uiservices.h"
+
+#include "qtcommon/qtuiservices.h"
+
+namespace qtcommon {
+namespace {
+
+UiServices* g_installed = nullptr;
+
+}  // namespace
+
+UiServices& ui() {
+    static QtUiServices real;
+    return g_installed ? *g_installed : real;
+}
+
+void setUiServices(UiServices* services) { g_installed = services; }
+
+QString errorBoxText(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+}  // namespace qtcommon

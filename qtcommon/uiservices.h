@@ -1,0 +1,54 @@
+#pragma once
+// UiServices: the one place where the programs talk to the user outside their
+// windows (message boxes, beeps, file/input/print dialogs, installed fonts).
+// The real implementation uses Qt; tests install FakeUiServices instead so no
+// test ever blocks on a modal dialog and every beep can be counted.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace qtcommon {
+
+struct FileDialogRequest {
+    QString title;
+    QString directory;    // start folder, may be empty
+    QString fileName;     // proposed name, may be empty
+    QString filter;       // Qt filter string, e.g. "文本文件 (*.txt);;所有文件 (*)"
+    bool confirmOverwrite = false;  // save dialogs only
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // The standard error box: `text` with a full stop added when it does not end
+    // in one, the application title as caption, OK, stop icon.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+    virtual void showInformation(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void showWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // The system's default beep.
+    virtual void beep() = 0;
+    // Empty when the user cancels.
+    virtual std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) = 0;
+    virtual std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) = 0;
+    // An input box: returns the edited text on OK, `defaultText` on Cancel.
+    virtual QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                             const QString& defaultText) = 0;
+    // Lets the user choose and set up `printer`; false when cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    virtual QStringList fontFamilies() = 0;
+};
+
+// The services in use; the Qt implementation unless a test installed another.
+UiServices& ui();
+// Installs `services` (not owned) or, with nullptr, goes back to the Qt one.
+void setUiServices(UiServices* services);
+
+// Adds the full stop of the standard error box.
+QString errorBoxText(const QString& text);
+
+}  // namespace qtcommon

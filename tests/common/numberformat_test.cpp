@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "common/numberformat.h"
+#include "common/numbertext.h"
+
+namespace {
+
+struct GeneralCase {
+    const char* name;
+    long double value;
+    const char* text;
+};
+
+const GeneralCase kGeneral[] = {
+    {"zero", 0.0L, "0"},
+    {"negative zero", -0.0L, "0"},
+    {"decimal", 2.5L, "2.5"},
+    {"whole number has no point", 35.0L, "35"},
+    {"below one", 0.7L, "0.7"},
+    {"float widened shows its expansion", static_cast<long double>(2.3f), "2.29999995231628"},
+    {"float 1.15 widened", static_cast<long double>(1.15f), "1.14999997615814"},
+    {"double 0.1 rounds to 15 digits", 0.1, "0.1"},
+    {"smallest fixed magnitude", 0.0001L, "0.0001"},
+    {"just below fixed range", 0.00009L, "9E-5"},
+    {"example small", 1e-5L, "1E-5"},
+    {"largest fixed", 999999999999999.0L, "999999999999999"},
+    {"10^15 is scientific", 1e15L, "1E15"},
+    {"scientific with mantissa", 1.5e20L, "1.5E20"},
+    {"negative", -12.25L, "-12.25"},
+    {"negative exponent keeps minus", -2.5e-7L, "-2.5E-7"},
+    {"rounding carries into a new digit", 9.9999999999999999L, "10"},
+    {"sixteenth digit rounds up", 1.0000000000000051L, "1.00000000000001"},
+    {"third of one", 1.0L / 3, "0.333333333333333"},
+};
+
+TEST(GeneralFormat, Table) {
+    for (const auto& c : kGeneral) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::formatGeneral(c.value), c.text);
+    }
+}
+
+struct FixedCase {
+    const char* name;
+    long double value;
+    int decimals;
+    const char* text;
+};
+
+const FixedCase kFixed[] = {
+    {"current with two decimals", 95.0L, 2, "95.00"},
+    {"float resistance with four", static_cast<long double>(1.15f), 4, "1.1500"},
+    {"drop with three", 4.41216L, 3, "4.412"},
+    {"whole number, no point", 508.0L, 0, "508"},
+    {"rounds to whole", 1234.6L, 0, "1235"},
+    {"half rounds away from zero", 1.125L, 2, "1.13"},
+    {"negative half", -1.125L, 2, "-1.13"},
+    {"below half", 0.004L, 2, "0.00"},
+    {"tiny negative is not minus zero", -0.001L, 2, "0.00"},
+    {"carry across the point", 9.9996L, 3, "10.000"},
+    {"carry from nothing", 0.005L, 2, "0.01"},
+    {"far below the last place", 0.0001L, 2, "0.00"},
+    {"zero with decimals", 0.0L, 1, "0.0"},
+    {"large value padded with zeros", 1e20L, 1, "100000000000000000000.0"},
+    {"negative", -0.06L, 2, "-0.06"},
+};
+
+TEST(FixedFormat, Table) {
+    for (const auto& c : kFixed) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::formatFixed(c.value, c.decimals), c.text);
+    }
+}
+
+TEST(ThousandsFormat, Table) {
+    const struct {
+        long long value;
+        const char* text;
+    } cases[] = {{0, "0"},         {999, "999"},       {1000, "1,000"},   {1234, "1,234"},
+                 {-1234, "-1,234"}, {123456, "123,456"}, {1234567, "1,234,567"},
+                 {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::formatThousands(c.value), c.text);
+    }
+}
+
+// A German desktop uses "," as decimal separator; no format may follow it.
+TEST(NumberFormats, IgnoreTheProcessLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing; scripts/install-deps generates it";
+    EXPECT_EQ(common::formatGeneral(2.5L), "2.5");
+    EXPECT_EQ(common::formatGeneral(1.5e20L), "1.5E20");
+    EXPECT_EQ(common::formatFixed(95.0L, 2), "95.00");
+    EXPECT_EQ(common::formatThousands(1234), "1,234");
+    EXPECT_EQ(common::parseNumberText("2.5"), 2.5L);
+    EXPECT_EQ(common::parseNumberText("2,5"), std::nullopt);
+    for (const auto& c : kGeneral) EXPECT_EQ(common::formatGeneral(c.value), c.text) << c.name;
+    for (const auto& c : kFixed) EXPECT_EQ(common::formatFixed(c.value, c.decimals), c.text) << c.name;
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace

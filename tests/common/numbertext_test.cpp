@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "common/numbertext.h"
+#include "common/runtimeerror.h"
+
+using common::RuntimeError;
+
+namespace {
+
+struct TokenCase {
+    const char* name;
+    const char* token;
+    bool valid;
+    double value;
+};
+
+const TokenCase kTokens[] = {
+    {"plain integer", "35", true, 35},
+    {"plain decimal", "2.5", true, 2.5},
+    {"leading point", ".5", true, 0.5},
+    {"trailing point", "5.", true, 5},
+    {"lone point is zero", ".", true, 0},
+    {"explicit plus", "+1.15", true, 1.15},
+    {"negative", "-0.08", true, -0.08},
+    {"lower-case exponent", "1e3", true, 1000},
+    {"upper-case exponent with sign", "2.5E-2", true, 0.025},
+    {"exponent with plus", "1E+2", true, 100},
+    {"point then exponent", ".E1", true, 0},
+    {"leading zeros", "000120", true, 120},
+    {"comma decimal", "1,15", false, 0},
+    {"two points", "1.2.3", false, 0},
+    {"sign only", "-", false, 0},
+    {"exponent without digits", "1E", false, 0},
+    {"exponent sign without digits", "1E-", false, 0},
+    {"exponent alone", "E5", false, 0},
+    {"letter", "1O", false, 0},
+    {"empty", "", false, 0},
+    {"blank inside", "1 2", false, 0},
+    {"infinity word", "inf", false, 0},
+    {"hex", "0x10", false, 0},
+    {"two signs", "+-1", false, 0},
+};
+
+TEST(NumberToken, ShapeAndValue) {
+    for (const auto& c : kTokens) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::isNumberToken(c.token), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(common::parseNumberToken<double>(c.token), c.value);
+        } else {
+            try {
+                common::parseNumberToken<double>(c.token);
+                ADD_FAILURE() << "no error for " << c.token;
+            } catch (const RuntimeError& e) {
+                EXPECT_STREQ(e.what(), "Invalid numeric input");
+            }
+        }
+    }
+}
+
+TEST(NumberToken, ConvertsToTheNearestValueOfEachType) {
+    EXPECT_EQ(common::parseNumberToken<float>("1.15"), 1.15f);
+    EXPECT_EQ(common::parseNumberToken<double>("1.15"), 1.15);
+    EXPECT_EQ(common::parseNumberToken<long double>("1.15"), 1.15L);
+    // A float read straight from the text, not rounded twice through double.
+    EXPECT_EQ(common::parseNumberToken<float>("1.00000005960464477539062500001"), 1.00000012f);
+}
+
+TEST(NumberToken, RangeLimits) {
+    EXPECT_EQ(common::parseNumberToken<float>("3.4E38"), 3.4e38f);
+    try {
+        common::parseNumberToken<float>("3.5E38");
+        ADD_FAILURE() << "no overflow";
+    } catch (const RuntimeError& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_THROW(common::parseNumberToken<double>("1E309"), RuntimeError);
+    EXPECT_EQ(common::parseNumberToken<double>("1E308"), 1e308);
+    EXPECT_THROW(common::parseNumberToken<long double>("1E99999999999999999999"), RuntimeError);
+    // Below the range a value becomes zero, as does a zero with a huge exponent.
+    EXPECT_EQ(common::parseNumberToken<float>("1E-60"), 0.0f);
+    EXPECT_EQ(common::parseNumberToken<double>("0E99999999999"), 0.0);
+    EXPECT_EQ(common::parseNumberToken<double>("0.000000000000000000000000000000000000000000001E45"), 1.0);
+}
+
+TEST(NumberToken, TenThousandDigits) {
+    const std::string digits(10000, '7');
+    EXPECT_THROW(common::parseNumberToken<double>(digits), RuntimeError);
+    EXPECT_EQ(common::parseNumberToken<double>("0." + digits), 0.7777777777777778);
+}
+
+TEST(NumberText, BlanksAroundAreAllowed) {
+    struct Case {
+        const char* text;
+        std::optional<long double> value;
+    } const cases[] = {
+        {"  12.5  ", 12.5L}, {"0.7", 0.7L}, {".", 0.0L},       {"", std::nullopt},
+        {"   ", std::nullopt}, {"1 2", std::nullopt}, {"12a", std::nullopt},
+        {"\t1", std::nullopt}, {"1E99999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(common::parseNumberText(c.text), c.value);
+    }
+}
+
+}  // namespace

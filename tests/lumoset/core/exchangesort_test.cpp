@@ -1,0 +1,77 @@
+#include "lumoset/core/exchangesort.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+
+namespace {
+
+using lumoset::exchangeSortOrder;
+using Order = std::vector<std::size_t>;
+
+// The sort as the editor defines it, one comparison and exchange at a time.
+Order byExchanges(const std::vector<long double>& keys) {
+    Order rows(keys.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    for (std::size_t b = 0; b + 1 < rows.size(); ++b) {
+        for (std::size_t d = b + 1; d < rows.size(); ++d) {
+            if (keys[rows[b]] > keys[rows[d]]) std::swap(rows[b], rows[d]);
+        }
+    }
+    return rows;
+}
+
+struct OrderCase {
+    const char* name;
+    std::vector<long double> keys;
+    Order expected;
+};
+
+class ExchangeSortCases : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ExchangeSortCases, GivesTheDocumentedOrder) {
+    EXPECT_EQ(exchangeSortOrder(GetParam().keys), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hand, ExchangeSortCases,
+    testing::Values(
+        OrderCase{"empty", {}, {}},
+        OrderCase{"one_row", {35}, {0}},
+        OrderCase{"sections_95_4_35_4", {95, 4, 35, 4}, {1, 3, 2, 0}},
+        OrderCase{"already_ascending", {1.5, 2.5, 4, 6}, {0, 1, 2, 3}},
+        OrderCase{"descending", {240, 185, 150, 120}, {3, 2, 1, 0}},
+        // The first of two equal rows is carried past the second by the
+        // smaller row behind them.
+        OrderCase{"equal_pair_reversed_by_a_smaller_row", {4, 4, 3}, {2, 1, 0}},
+        OrderCase{"equal_pair_kept_when_smaller_row_is_between", {4, 3, 4}, {1, 0, 2}},
+        OrderCase{"all_equal_rows_never_move", {10, 10, 10}, {0, 1, 2}},
+        OrderCase{"equal_run_rotates_once_per_pass", {7, 7, 7, 1, 2}, {3, 4, 2, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random grids with few distinct sections, so that equal sections are common
+// and their order is decided by every rule of the exchange procedure.
+TEST(ExchangeSort, MatchesTheExchangeProcedureOnRandomGrids) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const int size = std::uniform_int_distribution<int>(0, 40)(random);
+        const int distinct = std::uniform_int_distribution<int>(1, 12)(random);
+        std::vector<long double> keys;
+        for (int i = 0; i < size; ++i) {
+            keys.push_back(std::uniform_int_distribution<int>(1, distinct)(random) * 0.5L);
+        }
+        ASSERT_EQ(exchangeSortOrder(keys), byExchanges(keys)) << "round " << round;
+    }
+}
+
+TEST(ExchangeSort, MatchesTheExchangeProcedureOnALargeGridWithRepeats) {
+    std::mt19937 random(7);
+    std::vector<long double> keys;
+    for (int i = 0; i < 3000; ++i) {
+        keys.push_back(std::uniform_int_distribution<int>(0, 60)(random));
+    }
+    EXPECT_EQ(exchangeSortOrder(keys), byExchanges(keys));
+}
+
+}  // namespace

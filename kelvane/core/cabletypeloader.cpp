@@ -11,12 +11,14 @@
 namespace kelvane {
 namespace {
 
-char asciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+char asciiLower(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return asciiLower(x) == asciiLower(y);
+           });
 }
 
 }  // namespace
@@ -29,7 +31,8 @@ void loadCableRecords(std::string_view bytes, TCableString& table) {
         try {
             fields = reader.next<float>();
         } catch (const common::RuntimeError& e) {
-            if (e.kind() == common::RuntimeError::Kind::InvalidNumericInput) return;
+            if (e.kind() == common::RuntimeError::Kind::InvalidNumericInput)
+                return;
             throw;
         }
         table.AddRecord(CableRecord::fromFields(fields));
@@ -41,12 +44,13 @@ void loadCableFile(const std::filesystem::path& path, TCableString& table) {
     loadCableRecords(common::readFileBytes(path), table);
 }
 
-std::filesystem::path cableTypeFile(const std::filesystem::path& libDir,
-                                    std::string_view typeName) {
+std::filesystem::path findCableTypeFile(const std::filesystem::path& libDir,
+                                        std::string_view typeName) {
     const std::string wanted = std::string(typeName) + ".TXT";
     const std::filesystem::path exact = libDir / wanted;
     std::error_code ec;
-    if (std::filesystem::exists(exact, ec)) return exact;
+    if (std::filesystem::exists(exact, ec))
+        return exact;
 
     std::string best;
     for (auto it = std::filesystem::directory_iterator(libDir, ec);

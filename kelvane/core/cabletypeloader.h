@@ -26,7 +26,7 @@ void loadCableFile(const std::filesystem::path& path, TCableString& table);
 // systems the libraries come from do, so a type listed from "x.txt" is found;
 // among several matches the exact name wins, then the first in name order.
 // When nothing matches the exact name is returned, and opening it reports why.
-std::filesystem::path cableTypeFile(const std::filesystem::path& libDir,
-                                    std::string_view typeName);
+std::filesystem::path findCableTypeFile(const std::filesystem::path& libDir,
+                                        std::string_view typeName);
 
 }  // namespace kelvane

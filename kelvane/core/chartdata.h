@@ -50,7 +50,7 @@ enum class VerticalAxis { Left, Right };
 
 struct ChartSeries {
     SeriesKind kind = SeriesKind::Bar;
-    Rgb seriesColor;           // the colour a point is added with
+    Rgb seriesColor;            // the colour a point is added with
     bool marksVisible = false;  // the point labels drawn as marks above the points
     VerticalAxis vertAxis = VerticalAxis::Left;
     std::vector<ChartPoint> points;

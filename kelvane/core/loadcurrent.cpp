@@ -4,11 +4,14 @@
 
 namespace kelvane {
 
-std::optional<long double> loadCurrent(long double Pjs, long double cosPhi,
-                                       int phaseIndex) noexcept {
-    if (phaseIndex == 0) return Pjs / ((cosPhi * 1.732L) * 0.38L);
-    if (phaseIndex >= 1 && phaseIndex <= 3) return Pjs / (cosPhi * 0.22L);
-    if (phaseIndex >= 4 && phaseIndex <= 6) return Pjs / (cosPhi * 0.38L);
+std::optional<long double> calcLoadCurrent(long double Pjs, long double cosPhi,
+                                           int phaseIndex) noexcept {
+    if (phaseIndex == 0)
+        return Pjs / ((cosPhi * 1.732L) * 0.38L);
+    if (phaseIndex >= 1 && phaseIndex <= 3)
+        return Pjs / (cosPhi * 0.22L);
+    if (phaseIndex >= 4 && phaseIndex <= 6)
+        return Pjs / (cosPhi * 0.38L);
     return std::nullopt;
 }
 

@@ -12,8 +12,8 @@ namespace kelvane {
 
 // Items of the phase box, by item index: 0 three-phase 380 V; 1 ... 3 single-phase
 // 220 V between a phase and neutral; 4 ... 6 single-phase 380 V between two phases.
-inline constexpr std::array<std::string_view, 7> kPhaseItems{
-    "三相", "A相", "B相", "C相", "AB相", "BC相", "AC相"};
+inline constexpr std::array<std::string_view, 7> kPhaseItems{"三相", "A相",  "B相", "C相",
+                                                             "AB相", "BC相", "AC相"};
 
 // Items of the laying-position box: 0 soil, 1 air.
 inline constexpr std::array<std::string_view, 2> kPositionItems{"土壤", "空气"};
@@ -29,7 +29,8 @@ inline constexpr std::array<std::string_view, 28> kSwitchCurrentItems{
 // are defined by: three-phase Pjs / ((cos × 1.732) × 0.38), single-phase 220 V
 // Pjs / (cos × 0.22), two-phase 380 V Pjs / (cos × 0.38). Empty for any other
 // phase index (the window then keeps the previous current).
-std::optional<long double> loadCurrent(long double Pjs, long double cosPhi, int phaseIndex) noexcept;
+std::optional<long double> calcLoadCurrent(long double Pjs, long double cosPhi,
+                                           int phaseIndex) noexcept;
 
 // The index of the automatic breaker setting for a load current: the first item
 // whose number is greater than 1.1 × Ijs, or the last item ("630") when none is.

@@ -9,20 +9,24 @@ namespace {
 
 using common::formatFixed;
 
-std::string verdict(bool ok) { return ok ? " 平方  满足" : " 平方  不满足"; }
+std::string verdict(bool ok) {
+    return ok ? " 平方  满足" : " 平方  不满足";
+}
 
 // The factor and voltage of the voltage-drop formula, by phase arrangement.
 std::string_view dropFormulaEnding(int phaseIndex) {
-    if (phaseIndex == 0) return "x1.732/380*10";
-    if (phaseIndex >= 1 && phaseIndex <= 3) return "x2/220*10";
-    if (phaseIndex >= 4 && phaseIndex <= 6) return "x2/380*10";
+    if (phaseIndex == 0)
+        return "x1.732/380*10";
+    if (phaseIndex >= 1 && phaseIndex <= 3)
+        return "x2/220*10";
+    if (phaseIndex >= 4 && phaseIndex <= 6)
+        return "x2/380*10";
     return {};
 }
 
 }  // namespace
 
-std::vector<std::string> resultReportLines(const TCableString& cables,
-                                           const CalculationInputs& in,
+std::vector<std::string> resultReportLines(const TCableString& cables, const CalculationInputs& in,
                                            const CalculationResult& r) {
     const CableRecord& chosen = r.chosenRecord;
     const int d = r.dropIndex;
@@ -35,25 +39,25 @@ std::vector<std::string> resultReportLines(const TCableString& cables,
     std::vector<std::string> lines;
     lines.reserve(kReportLineCount);
 
-    lines.push_back("用户:" + in.userName + " 计算结果: 截面 S = " +
-                    common::formatGeneral(chosen.section) +
+    lines.push_back("用户:" + in.userName +
+                    " 计算结果: 截面 S = " + common::formatGeneral(chosen.section) +
                     (r.allOk() ? " 平方" : " 平方  不能满足!"));
-    lines.push_back("弯曲半径 R = " +
-                    formatFixed(static_cast<long double>(chosen.outerDiameter) * 20, 0) + " mm" +
-                    "   电缆重量 W = " + formatFixed(chosen.weight, 0) + " kg/km");
-    lines.push_back("计算功率 Pjs = " + in.editPjsText + " kw" + "   计算电流 Ijs = " +
-                    in.labCurrentCaption);
+    lines.push_back(
+        "弯曲半径 R = " + formatFixed(static_cast<long double>(chosen.outerDiameter) * 20, 0) +
+        " mm" + "   电缆重量 W = " + formatFixed(chosen.weight, 0) + " kg/km");
+    lines.push_back("计算功率 Pjs = " + in.editPjsText + " kw" +
+                    "   计算电流 Ijs = " + in.labCurrentCaption);
     lines.push_back("功率因素 Cos = " + cosText + "   相位 : " + in.cmbPhaseText +
                     "   校正系数 = " + in.editCoefficientText);
     lines.emplace_back();
 
     // Criterion 1: voltage drop.
     lines.push_back("1:按线路压降选择时，截面 S = " + cables.SectionText(d) + verdict(r.dropOk));
-    lines.push_back("计算电压降 U% = " +
-                    cables.VoltageDropText(d, in.phaseIndex, in.cosPhi, r.sinPhi, in.Ijs,
-                                           in.lineLength) +
-                    (r.dropOk ? " %  <  线路允许电压降 = " : " %  >  线路允许电压降 = ") +
-                    in.editVoltageDropText + " %");
+    lines.push_back(
+        "计算电压降 U% = " +
+        cables.VoltageDropText(d, in.phaseIndex, in.cosPhi, r.sinPhi, in.Ijs, in.lineLength) +
+        (r.dropOk ? " %  <  线路允许电压降 = " : " %  >  线路允许电压降 = ") +
+        in.editVoltageDropText + " %");
     lines.push_back("U%= (" + cables.R1Text(d) + "x" + cosText + "+" + cables.X1Text(d) + "x" +
                     formatFixed(r.sinPhi, 2) + ")x" + formatFixed(in.Ijs, 2) + "x" +
                     in.editLengthText + std::string(dropFormulaEnding(in.phaseIndex)));
@@ -73,11 +77,10 @@ std::vector<std::string> resultReportLines(const TCableString& cables,
     // Criterion 3: corrected current rating against the setting current.
     lines.push_back("3:按整定电流选择时，截面 S = " + cables.SectionText(c) + verdict(r.ratingOk));
     lines.push_back("A,校正后载流量=样本载流量x校正系数x样本温度/环境温度");
-    lines.push_back("     " + correctedText + " A=" +
-                    formatFixed(cables.Rating(c, in.mediumIndex), 2) + "Ax" +
-                    in.editCoefficientText + "x" +
-                    formatFixed(cables.SampleTemp(c, in.mediumIndex), 2) + "/" +
-                    in.seditTemperatureText);
+    lines.push_back(
+        "     " + correctedText + " A=" + formatFixed(cables.Rating(c, in.mediumIndex), 2) + "Ax" +
+        in.editCoefficientText + "x" + formatFixed(cables.SampleTemp(c, in.mediumIndex), 2) + "/" +
+        in.seditTemperatureText);
     lines.push_back("B,校正后载流量/1.1 > 自动开关整定电流 ");
     lines.push_back("     " + correctedText + "A/1.1=" + formatFixed(r.ratingQ, 2) +
                     (r.ratingOk ? "A>" : "A<") + in.cmbSwitchCurrentText + "A");

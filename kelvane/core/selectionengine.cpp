@@ -15,13 +15,15 @@ using common::checkedDivide;
 using common::RuntimeError;
 
 long double squareRootOf(long double x) {
-    if (x < 0) throw RuntimeError::invalidFloatOperation();
+    if (x < 0)
+        throw RuntimeError::invalidFloatOperation();
     return std::sqrt(x);
 }
 
 long double settingCurrentOf(const std::string& text) {
     const auto value = common::parseNumberText(text);
-    if (!value) throw RuntimeError::invalidNumericInput();
+    if (!value)
+        throw RuntimeError::invalidNumericInput();
     return *value;
 }
 
@@ -52,12 +54,12 @@ void addPoints(const TCableString& cables, const CalculationInputs& in, long dou
         v.correctedRating = checkedDivide(
             cables.Rating(i, in.mediumIndex) * cables.SampleTemp(i, in.mediumIndex) * in.JZ,
             static_cast<long double>(in.ambientTemperature));
-        v.dropLength = cables.MaxLengthByDrop(i, in.phaseIndex, in.cosPhi, sinPhi, in.Ijs,
-                                              in.voltageDrop);
+        v.dropLength =
+            cables.MaxLengthByDrop(i, in.phaseIndex, in.cosPhi, sinPhi, in.Ijs, in.voltageDrop);
         const long double settingCurrent = settingCurrentOf(in.cmbSwitchCurrentText);
         v.sensLength = checkedDivide(
-            220000.0L, cables.PhpImpedance(i) *
-                           (settingCurrent * (static_cast<long double>(in.Ki) * 1.3L)));
+            220000.0L,
+            cables.PhpImpedance(i) * (settingCurrent * (static_cast<long double>(in.Ki) * 1.3L)));
 
         chart.series1.add(static_cast<double>(v.dropLength), {}, chart.series1.seriesColor);
         chart.series2.add(static_cast<double>(v.sensLength), {}, chart.series2.seriesColor);
@@ -78,12 +80,12 @@ void colourPoints(const TCableString& cables, const CalculationInputs& in, Chart
         ChartPoint& sens = chart.series2.points[k];
         ChartPoint& rating = chart.series3.points[k];
         drop.label = cables.SectionText(i);
-        drop.color = in.lineLength > static_cast<long double>(drop.value) ? colors::clRed
-                                                                         : colors::clBlue;
+        drop.color =
+            in.lineLength > static_cast<long double>(drop.value) ? colors::clRed : colors::clBlue;
         sens.color = in.lineLength > static_cast<long double>(sens.value) ? colors::clGray
-                                                                         : colors::clSilver;
+                                                                          : colors::clSilver;
         rating.color = ratingLimit > static_cast<long double>(rating.value) ? colors::clYellow
-                                                                           : colors::clWhite;
+                                                                            : colors::clWhite;
     }
 }
 

@@ -26,11 +26,12 @@ std::string errorOf(auto&& f) {
 }
 
 class TempDir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("kelvane-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            fs::temp_directory_path() /
+            ("kelvane-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -58,8 +59,9 @@ TEST(CableRecords, BadTokenEndsSilentlyOverflowRaises) {
     loadCableRecords(kLine16 + kLine25 + "35 x 1 1 1 1 1 1 1 1 1 1 1 1\r\n" + kLine16, t);
     EXPECT_EQ(t.Count(), 2);
 
-    EXPECT_EQ(errorOf([&] { loadCableRecords(kLine16 + "50 1e39 1 1 1 1 1 1 1 1 1 1 1 1\r\n", t); }),
-              "Floating point overflow");
+    EXPECT_EQ(
+        errorOf([&] { loadCableRecords(kLine16 + "50 1e39 1 1 1 1 1 1 1 1 1 1 1 1\r\n", t); }),
+        "Floating point overflow");
     EXPECT_EQ(t.Count(), 1);
 }
 
@@ -80,12 +82,12 @@ TEST_F(TempDir, TypeFileIsFoundWhateverTheCase) {
     write("vv22.Txt", kLine16);
     write("Al.txt", kLine16);
     write("al.TXT", kLine16);
-    EXPECT_EQ(cableTypeFile(m_dir, "YJV 4芯"), m_dir / "YJV 4芯.txt");
-    EXPECT_EQ(cableTypeFile(m_dir, "VV22"), m_dir / "vv22.Txt");
-    EXPECT_EQ(cableTypeFile(m_dir, "al"), m_dir / "al.TXT") << "the exact name wins";
-    EXPECT_EQ(cableTypeFile(m_dir, "AL"), m_dir / "Al.txt") << "then the first in name order";
-    EXPECT_EQ(cableTypeFile(m_dir, "none"), m_dir / "none.TXT");
-    EXPECT_EQ(cableTypeFile(m_dir / "missing", "a"), m_dir / "missing" / "a.TXT");
+    EXPECT_EQ(findCableTypeFile(m_dir, "YJV 4芯"), m_dir / "YJV 4芯.txt");
+    EXPECT_EQ(findCableTypeFile(m_dir, "VV22"), m_dir / "vv22.Txt");
+    EXPECT_EQ(findCableTypeFile(m_dir, "al"), m_dir / "al.TXT") << "the exact name wins";
+    EXPECT_EQ(findCableTypeFile(m_dir, "AL"), m_dir / "Al.txt") << "then the first in name order";
+    EXPECT_EQ(findCableTypeFile(m_dir, "none"), m_dir / "none.TXT");
+    EXPECT_EQ(findCableTypeFile(m_dir / "missing", "a"), m_dir / "missing" / "a.TXT");
 }
 
 }  // namespace

@@ -7,12 +7,11 @@ namespace enginetest {
 CalculationInputs windowInputs(const Circuit& c) {
     CalculationInputs in;
     in.cosPhi = c.cosPercent / 100.0L;
-    in.Ijs = *kelvane::loadCurrent(*common::parseNumberText(c.power), in.cosPhi, c.phase);
+    in.Ijs = *kelvane::calcLoadCurrent(*common::parseNumberText(c.power), in.cosPhi, c.phase);
     in.cmbSwitchCurrentText =
-        c.breaker.empty()
-            ? std::string(kelvane::kSwitchCurrentItems[static_cast<std::size_t>(
-                  kelvane::autoSwitchCurrentIndex(in.Ijs))])
-            : c.breaker;
+        c.breaker.empty() ? std::string(kelvane::kSwitchCurrentItems[static_cast<std::size_t>(
+                                kelvane::autoSwitchCurrentIndex(in.Ijs))])
+                          : c.breaker;
     in.Idz = *common::parseNumberText(in.cmbSwitchCurrentText);
     in.Ki = c.Ki;
     in.JZ = *common::parseNumberText(c.coefficient);

@@ -48,7 +48,13 @@ const SelectionCase kSelectionCases[] = {
      {R, R, B, B},
      {S, S, S, S},
      {W, W, W, W},
-     2, true, 0, true, 0, true, 2},
+     2,
+     true,
+     0,
+     true,
+     0,
+     true,
+     2},
     {"first passing 2, 4 and 3 proposes index 4",
      {{10, 50, 50, 100},
       {16, 80, 60, 105},
@@ -59,35 +65,65 @@ const SelectionCase kSelectionCases[] = {
      {R, R, B, B, B},
      {G, G, G, G, S},
      {Y, Y, Y, W, W},
-     2, true, 4, true, 3, true, 4},
+     2,
+     true,
+     4,
+     true,
+     3,
+     true,
+     4},
     {"no section keeps the sensitivity: its index is the last",
      {{10, 120, 50, 120}, {16, 150, 60, 130}, {25, 170, 90, 140}},
      100,
      {B, B, B},
      {G, G, G},
      {W, W, W},
-     0, true, 2, false, 0, true, 2},
+     0,
+     true,
+     2,
+     false,
+     0,
+     true,
+     2},
     {"one passing section",
      {{10, 150, 150, 150}},
      100,
      {B},
      {S},
      {W},
-     0, true, 0, true, 0, true, 0},
+     0,
+     true,
+     0,
+     true,
+     0,
+     true,
+     0},
     {"one failing section",
      {{10, 50, 50, 50}},
      100,
      {R},
      {G},
      {Y},
-     0, false, 0, false, 0, false, 0},
+     0,
+     false,
+     0,
+     false,
+     0,
+     false,
+     0},
     {"line length 0 passes criteria 1 and 2 everywhere",
      {{10, 50, 50, 50}, {16, 60, 60, 150}},
      0,
      {B, B},
      {S, S},
      {Y, W},
-     0, true, 0, true, 1, true, 1},
+     0,
+     true,
+     0,
+     true,
+     1,
+     true,
+     1},
     // The chart colours criterion 3 with whole amperes against 1.1 × Idz, the
     // selection with the exact rating / 1.1 strictly above Idz: 110 A gives a
     // white point (110 >= 110) that the selection rejects (110 / 1.1 is not
@@ -98,7 +134,13 @@ const SelectionCase kSelectionCases[] = {
      {B, B},
      {S, S},
      {W, W},
-     0, true, 0, true, 1, true, 1},
+     0,
+     true,
+     0,
+     true,
+     1,
+     true,
+     1},
 };
 
 TEST(SelectionEngine, ColoursIndexesAndChoice) {
@@ -124,9 +166,8 @@ TEST(SelectionEngine, ColoursIndexesAndChoice) {
         EXPECT_EQ(r.chosenRecord, t.GetRecord(c.chosenIndex));
         ASSERT_EQ(r.reportLines.size(), 19u);
         const std::string section = t.SectionText(c.chosenIndex);
-        EXPECT_EQ(r.reportLines[0],
-                  "用户: 计算结果: 截面 S = " + section +
-                      (r.allOk() ? " 平方" : " 平方  不能满足!"));
+        EXPECT_EQ(r.reportLines[0], "用户: 计算结果: 截面 S = " + section +
+                                        (r.allOk() ? " 平方" : " 平方  不能满足!"));
     }
 }
 
@@ -151,7 +192,7 @@ TEST(SelectionEngine, FillsTheChartAsDrawnAfterACalculation) {
     fill(t, {{2.5f, 60, 50, 235.7f}, {4, 150, 200, 310.2f}});
     CalculationInputs in = syntheticInputs();
     in.lineLength = 100;
-    in.Ijs = 95.3L;  // right axis 0 ... 285
+    in.Ijs = 95.3L;                   // right axis 0 ... 285
     in.voltageDrop = 4 * 95.3L / 44;  // keeps the drop lengths of the table
 
     // A chart left scrolled and zoomed by the user, with an older calculation.
@@ -204,9 +245,9 @@ TEST(SelectionEngine, SmallCurrentAndNegativeRatings) {
     TCableString t;
     fill(t, {{10, 150, 150, 120}, {16, 150, 150, 130}});
     CalculationInputs in = syntheticInputs();
-    in.Ijs = 0.3L;                          // right axis maximum truncates to 0
-    in.voltageDrop = 4 * 0.3L / 44;         // same drop lengths
-    in.ambientTemperature = -5;             // every corrected rating negative
+    in.Ijs = 0.3L;                   // right axis maximum truncates to 0
+    in.voltageDrop = 4 * 0.3L / 44;  // same drop lengths
+    in.ambientTemperature = -5;      // every corrected rating negative
     in.seditTemperatureText = "-5";
     ChartData chart;
     const CalculationResult r = calculate(t, in, chart);

@@ -1,0 +1,23 @@
+#pragma once
+// kelvane-calc --batch: sizes every circuit of a CSV file. The header row
+// names the columns: "id", the circuit options (power, cos, phase, breaker,
+// ki, length, drop, medium, temp, coef, user) and the cable options (cable,
+// type, lib). An empty or missing cell takes the value given on the command
+// line, or else the window's start value. One result row per circuit goes to
+// `out`; a circuit that cannot be computed is reported on `err` with its line
+// number and the run goes on with the next.
+
+#include <filesystem>
+#include <ostream>
+
+#include "kelvane/cli/circuitoptions.h"
+
+namespace kelvanecalc {
+
+// Returns the exit status: 0 when every circuit was computed, otherwise the
+// highest status of the failed circuits (2 bad input, 3 file or arithmetic
+// error). A file that cannot be read, or a bad header, stops the run at once.
+int runBatch(const std::filesystem::path& batchFile, const OptionTexts& commandLine,
+             const std::filesystem::path& defaultLib, std::ostream& out, std::ostream& err);
+
+}  // namespace kelvanecalc

@@ -1,0 +1,52 @@
+#include "kelvane/cli/kelvanecalc.h"
+
+#include "kelvane/cli/batchrun.h"
+#include "kelvane/cli/calcoutput.h"
+#include "kelvane/cli/circuitrun.h"
+#include "kelvane/cli/cliarguments.h"
+#include "kelvane/cli/exitstatus.h"
+#include "kelvane/cli/usage.h"
+
+namespace kelvanecalc {
+namespace {
+
+int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::ostream& out) {
+    kelvane::TCableString cables;
+    if (a.format == OutputFormat::Records) {
+        loadCables(a.options, defaultLib, cables);
+        out << recordsText(cables);
+        return kExitComputed;
+    }
+    const ComputedCircuit computed = computeCircuit(a.options, defaultLib, cables);
+    out << (a.format == OutputFormat::Json ? jsonText(computed) : reportText(computed.result));
+    return kExitComputed;
+}
+
+}  // namespace
+
+int runKelvaneCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::filesystem::path& programDir) {
+    const std::filesystem::path defaultLib = programDir / "LIB";
+    try {
+        const CliArguments a = parseArguments(args);
+        if (a.help) {
+            out << usageText();
+            return kExitComputed;
+        }
+        if (a.version) {
+            out << "kelvane-calc 1.1 (the engine of Kelvane V1.1)\n";
+            return kExitComputed;
+        }
+        if (!a.batchFile.empty())
+            return runBatch(a.batchFile, a.options, defaultLib, out, err);
+        return runOne(a, defaultLib, out);
+    } catch (const UsageError& e) {
+        err << "kelvane-calc: " << e.what() << "\nTry 'kelvane-calc --help' for more.\n";
+        return kExitUsage;
+    } catch (const RunError& e) {
+        err << "kelvane-calc: " << e.what() << "\n";
+        return kExitFailure;
+    }
+}
+
+}  // namespace kelvanecalc

@@ -1,0 +1,99 @@
+#include "kelvane/cli/usage.h"
+
+namespace kelvanecalc {
+
+std::string_view usageText() noexcept {
+    return R"(Usage: kelvane-calc [OPTIONS] CABLEFILE
+       kelvane-calc [OPTIONS] --type NAME [--lib DIR]
+       kelvane-calc [OPTIONS] --batch CIRCUITS.csv [CABLEFILE | --type NAME]
+
+Sizes a 1 kV cable for one low-voltage outgoing circuit exactly as Kelvane's
+计算 button does. Every cross-section of the cable type is checked against
+  1. the voltage drop along the line,
+  2. the sensitivity of the breaker's instantaneous trip to a single-phase
+     short circuit at the line end (220 V / phase-protective impedance),
+  3. the corrected current rating / 1.1 against the breaker setting current;
+the smallest passing section of each criterion is taken and the largest of
+the three is proposed.
+
+Cable type:
+  CABLEFILE          a cable data file (fourteen numbers a line, as Lumoset
+                     writes them)
+  --type NAME        the cable type NAME of a library, i.e. the file NAME.txt
+                     (any case of the extension or the name)
+  --lib DIR          the library folder for --type
+                     (default: the folder LIB beside kelvane-calc)
+
+Circuit (the defaults are Kelvane's start values):
+  --power KW         calculated load power in kW                      [50]
+  --cos VALUE        power factor, 0.05 to 1 in steps of 0.05         [0.70]
+  --phase PHASE      0 or 三相    three-phase 380 V                    [0]
+                     1 2 3, or A相 B相 C相 (A B C)
+                                  single-phase 220 V, phase to neutral
+                     4 5 6, or AB相 BC相 AC相 (AB BC AC)
+                                  single-phase 380 V, between two phases
+  --breaker AMPS     breaker setting current in A, any value above 0
+                     [chosen as Kelvane does: the first standard setting
+                     5 10 15 16 20 30 32 40 50 60 63 75 80 100 125 150 160
+                     175 180 200 225 250 300 315 350 400 500 630 above
+                     1.1 x the load current, else 630]
+  --ki N             instantaneous-trip multiple of the breaker,
+                     a whole number                                   [10]
+  --length M         line length in m                                 [100]
+  --drop PERCENT     permitted voltage drop in %                      [4.00]
+  --medium MEDIUM    laying medium: soil (土壤) or air (空气)          [soil]
+  --temp DEGREES     ambient temperature in °C, a whole number from
+                     -20 to 100                                       [25]
+  --coef VALUE       laying correction coefficient                    [0.70]
+  --user NAME        user name for the report's first line            [none]
+  The report quotes these values exactly as you type them, as Kelvane
+  quotes its boxes ("--drop 4" prints 4, "--drop 4.00" prints 4.00).
+  Options may also be written --power=50.
+
+Output:
+  --format report    the 19-line result report, exactly as Kelvane's result
+                     box shows it (the default)
+  --format json      the inputs, the load current Ijs, every section's
+                     lengths, ratings and pass flags, the three selections,
+                     the proposed section and the report lines
+  --format records   the cable records as Kelvane reads them, fourteen
+                     numbers a line: shows how a data file is understood
+  Text is UTF-8 with LF line ends.
+
+Batch:
+  --batch FILE.csv   sizes every circuit of a CSV file (UTF-8, or GBK as
+                     Chinese spreadsheets save it). Its header row names the
+                     columns: id, cable (a cable file), type, lib and any of
+                     the circuit options above without "--", for example
+                         id,type,power,cos,phase,length
+                         K1,YJV-4x,30,0.85,三相,120
+                         K2,YJV-4x,12,0.8,B相,60
+                     An empty or missing cell takes the option given on the
+                     command line, or else the default; relative file names
+                     are taken from the current folder. The result is CSV:
+                         id,Ijs,breaker,dropSection,dropOk,sensSection,
+                         sensOk,ratingSection,ratingOk,chosenSection,allOk
+                     one row per circuit. A circuit that cannot be computed
+                     is reported on the error output with its line number,
+                     and the run goes on with the next one.
+
+  -h, --help         shows this text
+  --version          shows the version
+
+Exit status:
+  0  computed (also when no section meets every criterion: the report's
+     first line then ends with 不能满足!, and JSON has "allOk": false)
+  2  bad usage or a bad value; the message names the option and the value
+  3  a file could not be read, or a calculation stopped at a section with
+     an arithmetic error (for example "Floating point division by zero" for
+     an ambient temperature of 0 or a section whose resistances are all 0)
+  In a batch run: the highest status of the circuits that failed.
+
+Examples:
+  kelvane-calc --type "YJV22 4芯铜电缆" --power 75 --cos 0.85 --length 180
+  kelvane-calc LIB/VV22.txt --phase B相 --medium air --temp 35 --format json
+  kelvane-calc --lib LIB --batch circuits.csv > results.csv
+)";
+}
+
+}  // namespace kelvanecalc

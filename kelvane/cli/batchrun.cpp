@@ -104,7 +104,7 @@ int runBatch(const std::filesystem::path& batchFile, const OptionTexts& commandL
     int status = kExitComputed;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const CsvRow& row = rows[r];
-        std::string id = std::to_string(r);
+        std::string id = std::to_string(row.line);  // a row without an id is named by its line
         const std::string where =
             "kelvane-calc: " + batchFile.string() + ":" + std::to_string(row.line) + ": ";
         try {

@@ -1,0 +1,320 @@
+// Runs the real kelvane-calc executable on small cable files made here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "processrunner.h"
+
+namespace fs = std::filesystem;
+using clitest::ProcessResult;
+
+namespace {
+
+// A four-core copper cable type, sections 16 ... 120, as Lumoset writes it.
+const std::string kCableFile =
+    "16 19.8 812.4 94 106 1.15 0.08 3.45 0.16 40 25 0.7 1.2 90\r\n"
+    "25 23.1 1150 124 136 0.727 0.08 2.18 0.16 40 25 0.7 1.2 90\r\n"
+    "35 25.4 1234.6 154 164 0.524 0.078 1.57 0.16 40 25 0.7 1.2 90\r\n"
+    "50 28.9 1710 187 196 0.387 0.078 1.16 0.16 40 25 0.7 1.2 90\r\n"
+    "70 32.5 2354 237 243 0.268 0.076 0.804 0.16 40 25 0.7 1.2 90\r\n"
+    "95 37.2 3190 289 290 0.193 0.076 0.579 0.16 40 25 0.7 1.2 90\r\n"
+    "120 41 4010 335 331 0.153 0.076 0.459 0.15 40 25 0.7 1.2 90\r\n";
+
+// The report of the window's start values on that type, worked out by hand
+// with exact arithmetic rounded to 80-bit extended at every step.
+const std::vector<std::string> kStartReport = {
+    "用户: 计算结果: 截面 S = 70 平方",
+    "弯曲半径 R = 650 mm   电缆重量 W = 2354 kg/km",
+    "计算功率 Pjs = 50 kw   计算电流 Ijs = 108.53A",
+    "功率因素 Cos = 0.70   相位 : 三相   校正系数 = 0.70",
+    "",
+    "1:按线路压降选择时，截面 S = 25 平方  满足",
+    "计算电压降 U% = 2.800 %  <  线路允许电压降 = 4.00 %",
+    "U%= (0.7270x0.70+0.0800x0.71)x108.53x100x1.732/380*10",
+    "",
+    "2:按灵敏度选择时，截面 S = 50 平方  满足",
+    "线路允许长度 L = 220V/(线路相保阻抗x1.3x自动开关整定电流x瞬动倍数 > 100.0m",
+    "     115.6m = 220V/(1.1710x1.3x125Ax10) > 100.0m",
+    "注意：此计算未考虑上级系统，实际电缆长度可能会更短，截面要增加一档。",
+    "",
+    "3:按整定电流选择时，截面 S = 70 平方  满足",
+    "A,校正后载流量=样本载流量x校正系数x样本温度/环境温度",
+    "     170.10 A=243.00Ax0.70x25.00/25",
+    "B,校正后载流量/1.1 > 自动开关整定电流 ",
+    "     170.10A/1.1=154.64A>125A",
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void expectLines(const std::string& text, const std::vector<std::string>& expected) {
+    const auto lines = linesOf(text);
+    ASSERT_EQ(lines.size(), expected.size()) << text;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+    }
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Each test works in a folder of its own holding a copy of the program, so
+// that the library beside the program can be a test fixture too.
+class KelvaneCalc : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                (std::string("kelvane-calc-") + info->name() + "-" + std::to_string(getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "bin");
+        m_program = m_dir / "bin" / "kelvane-calc";
+        fs::copy_file(KELVANE_CALC_PATH, m_program);
+        write("yjv.txt", kCableFile);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    void write(const std::string& name, const std::string& bytes) {
+        fs::create_directories((m_dir / name).parent_path());
+        std::ofstream(m_dir / name, std::ios::binary) << bytes;
+    }
+    ProcessResult run(const std::vector<std::string>& args) {
+        return clitest::runProcess(m_program, args, m_dir);
+    }
+
+    fs::path m_dir;
+    fs::path m_program;
+};
+
+TEST_F(KelvaneCalc, ReportWithTheWindowsStartValues) {
+    const ProcessResult r = run({"yjv.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(contains(r.out, "\r")) << "LF line ends";
+    expectLines(r.out, kStartReport);
+}
+
+TEST_F(KelvaneCalc, OptionsReachTheReportAsTyped) {
+    const ProcessResult r =
+        run({"--power", "60",       "--cos=0.9", "--phase", "ab",   "--breaker", "400",  "--ki",
+             "12",      "--length", "140",       "--drop",  "5",    "--medium",  "空气", "--temp",
+             "25",      "--coef",   "0.70",      "--user",  "张工", "yjv.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectLines(r.out, {
+                           "用户:张工 计算结果: 截面 S = 120 平方  不能满足!",
+                           "弯曲半径 R = 820 mm   电缆重量 W = 4010 kg/km",
+                           "计算功率 Pjs = 60 kw   计算电流 Ijs = 175.44A",
+                           "功率因素 Cos = 0.90   相位 : AB相   校正系数 = 0.70",
+                           "",
+                           "1:按线路压降选择时，截面 S = 50 平方  满足",
+                           "计算电压降 U% = 4.942 %  <  线路允许电压降 = 5 %",
+                           "U%= (0.3870x0.90+0.0780x0.44)x175.44x140x2/380*10",
+                           "",
+                           "2:按灵敏度选择时，截面 S = 120 平方  不满足",
+                           "线路允许长度 L = 220V/(线路相保阻抗x1.3x自动开关整定电流x瞬动倍数 > "
+                           "140.0m",
+                           "     73.0m = 220V/(0.4829x1.3x400Ax12) < 140.0m",
+                           "注意：此计算未考虑上级系统，实际电缆长度可能会更短，截面要增加一档。",
+                           "",
+                           "3:按整定电流选择时，截面 S = 120 平方  不满足",
+                           "A,校正后载流量=样本载流量x校正系数x样本温度/环境温度",
+                           "     375.20 A=335.00Ax0.70x40.00/25",
+                           "B,校正后载流量/1.1 > 自动开关整定电流 ",
+                           "     375.20A/1.1=341.09A<400A",
+                       });
+}
+
+TEST_F(KelvaneCalc, CableTypeFromALibrary) {
+    write("bin/LIB/YJV22 4芯.TXT", kCableFile);
+    write("other/cu.Txt", kCableFile);
+    // The library beside the program, and the name in another case.
+    ProcessResult r = run({"--type", "yjv22 4芯"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectLines(r.out, kStartReport);
+    r = run({"--lib", "other", "--type", "CU"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectLines(r.out, kStartReport);
+    r = run({"--lib", "other", "--type", "missing"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kelvane-calc: other/missing.TXT: File not found\n");
+}
+
+TEST_F(KelvaneCalc, Json) {
+    const ProcessResult r = run({"--format", "json", "yjv.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Values worked out by hand for the start values on this type.
+    for (const char* part : {
+             "\"cableFile\": \"yjv.txt\"",
+             "\"phaseText\": \"三相\"",
+             "\"breaker\": 125,\n    \"breakerAutomatic\": true",
+             "\"Ijs\": 108.527670214798,",
+             "\"sinPhi\": 0.714142842854285,",
+             "\"index\": 4,\n      \"section\": 70,\n      \"dropLength\": 334.321641940927,\n"
+             "      \"dropOk\": true,\n      \"sensLength\": 165.150350157041,\n"
+             "      \"sensOk\": true,\n      \"correctedRating\": 170.1,\n"
+             "      \"ratingAmps\": 170,\n      \"ratingAmpsOk\": true,\n"
+             "      \"q\": 154.636363636364,\n      \"ratingOk\": true",
+             "\"drop\": {\n    \"index\": 1,\n    \"section\": 25,\n    \"ok\": true",
+             "\"sens\": {\n    \"index\": 3,\n    \"section\": 50,\n    \"ok\": true",
+             "\"rating\": {\n    \"index\": 4,\n    \"section\": 70,\n    \"ok\": true",
+             "\"chosen\": {\n    \"index\": 4,\n    \"section\": 70\n  },\n  \"allOk\": true",
+             "\"report\": [\n    \"用户: 计算结果: 截面 S = 70 平方\",",
+             "\"B,校正后载流量/1.1 > 自动开关整定电流 \",\n"
+             "    \"     170.10A/1.1=154.64A>125A\"\n  ]\n}\n",
+         }) {
+        EXPECT_TRUE(contains(r.out, part)) << part << "\n--- in ---\n" << r.out;
+    }
+}
+
+TEST_F(KelvaneCalc, RecordsAsKelvaneReadsThem) {
+    // Blanks and a tab between numbers, a record split over two lines, a
+    // section a float cannot hold, and a bad token that ends the reading.
+    write("odd.txt",
+          "2.3  1 2\t3 4 5 6 7 8 9 10 11 12 13\r\n"
+          "4 1 2 3 4 5\r\n6 7 8 9 10 11 12 13\r\n"
+          "6 1 2 3 4 5 6 7 8 9 10 11 12 13\r\n"
+          "10 1,5 2 3 4 5 6 7 8 9 10 11 12 13\r\n"
+          "16 1 2 3 4 5 6 7 8 9 10 11 12 13\r\n");
+    const ProcessResult r = run({"odd.txt", "--format", "records"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "2.29999995231628 1 2 3 4 5 6 7 8 9 10 11 12 13\n"
+              "4 1 2 3 4 5 6 7 8 9 10 11 12 13\n"
+              "6 1 2 3 4 5 6 7 8 9 10 11 12 13\n");
+}
+
+TEST_F(KelvaneCalc, FileAndArithmeticErrors) {
+    write("overflow.txt",
+          "16 1 2 3 4 5 6 7 8 9 10 11 12 13\r\n25 1e39 2 3 4 5 6 7 8 9 10 11 12 13\r\n");
+    write("badfirst.txt", "x 1 2 3 4 5 6 7 8 9 10 11 12 13\r\n");
+    write("zeroR.txt", kCableFile + "150 1 2 3 4 0 0 1 1 40 25 0 0 90\r\n");
+    fs::create_directories(m_dir / "folder.txt");
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"missing.txt"}, "kelvane-calc: missing.txt: File not found\n"},
+        {{"nofolder/a.txt"}, "kelvane-calc: nofolder/a.txt: Invalid filename\n"},
+        {{"folder.txt"}, "kelvane-calc: folder.txt: File access denied\n"},
+        {{"overflow.txt"}, "kelvane-calc: overflow.txt: Floating point overflow\n"},
+        {{"badfirst.txt"}, "kelvane-calc: badfirst.txt: 没有电缆数据，请先选择电缆类型。\n"},
+        {{"--temp", "0", "yjv.txt"},
+         "kelvane-calc: Floating point division by zero at section 16 (record 1 of yjv.txt)\n"},
+        {{"--power", "0", "yjv.txt"},
+         "kelvane-calc: Floating point division by zero at section 16 (record 1 of yjv.txt)\n"},
+        {{"--power", "0", "--drop", "0", "yjv.txt"},
+         "kelvane-calc: Invalid floating point operation at section 16 (record 1 of yjv.txt)\n"},
+        {{"zeroR.txt"},
+         "kelvane-calc: Floating point division by zero at section 150 (record 8 of zeroR.txt)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ProcessResult r = run(c.args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(KelvaneCalc, BadUsageNamesTheOptionAndTheValue) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"yjv.txt", "--power", "-5"}, "invalid --power \"-5\""},
+        {{"yjv.txt", "--power", "fifty"}, "invalid --power \"fifty\""},
+        {{"yjv.txt", "--cos", "0.33"},
+         "invalid --cos \"0.33\": expected a power factor from 0.05 to 1"},
+        {{"yjv.txt", "--cos", "0"}, "invalid --cos \"0\""},
+        {{"yjv.txt", "--cos", "1.05"}, "invalid --cos \"1.05\""},
+        {{"yjv.txt", "--phase", "7"}, "invalid --phase \"7\""},
+        {{"yjv.txt", "--phase", "D相"}, "invalid --phase \"D相\""},
+        {{"yjv.txt", "--breaker", "0"}, "invalid --breaker \"0\""},
+        {{"yjv.txt", "--ki", "2.5"}, "invalid --ki \"2.5\""},
+        {{"yjv.txt", "--ki", "0"}, "invalid --ki \"0\""},
+        {{"yjv.txt", "--length", "1,5"}, "invalid --length \"1,5\""},
+        {{"yjv.txt", "--drop", "-1"}, "invalid --drop \"-1\""},
+        {{"yjv.txt", "--medium", "water"}, "invalid --medium \"water\": expected soil or air"},
+        {{"yjv.txt", "--temp", "101"}, "invalid --temp \"101\""},
+        {{"yjv.txt", "--temp", "-21"}, "invalid --temp \"-21\""},
+        {{"yjv.txt", "--coef", "x"}, "invalid --coef \"x\""},
+        {{"yjv.txt", "--format", "xml"}, "invalid --format \"xml\""},
+        {{"yjv.txt", "--colour", "red"}, "unknown option --colour"},
+        {{"yjv.txt", "--cos"}, "--cos needs a value"},
+        {{"yjv.txt", "other.txt"}, "more than one cable file"},
+        {{"--power", "20"}, "no cable type"},
+        {{"yjv.txt", "--type", "YJV"}, "either a cable file or --type"},
+        {{"--batch", "c.csv", "--format", "json"}, "--format cannot be used with --batch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ProcessResult r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+        EXPECT_TRUE(contains(r.err, "--help")) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(KelvaneCalc, BatchGoesOnPastABadRow) {
+    // A byte-order mark and CR LF as spreadsheets write them; a quoted id.
+    write("circuits.csv",
+          "\xEF\xBB\xBFid,power,cos,phase,breaker,ki,length,drop,medium,temp,cable\r\n"
+          "\"K1, main\",50,0.70,三相,,,100,,soil,25,\r\n"
+          "K2,20,0.8,B相,,,150,,air,30,\r\n"
+          "K3,50,0.33,三相,,,100,,soil,25,\r\n"
+          "\r\n"
+          "K4,60,0.9,AB相,400,12,140,5,air,,\r\n"
+          "K5,50,0.7,0,,,100,,,,missing.txt\r\n"
+          ",30,0.85,BC相,,,80,,,20,\r\n");
+    const ProcessResult r = run({"--batch", "circuits.csv", "--coef", "0.70", "yjv.txt"});
+    EXPECT_EQ(r.status, 3) << "the worst row decides";
+    expectLines(r.out, {
+                           "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,"
+                           "ratingOk,chosenSection,allOk",
+                           "\"K1, main\",108.53,125,25,true,50,true,70,true,70,true",
+                           "K2,113.64,150,95,true,95,true,50,true,95,true",
+                           "K4,175.44,400,50,true,120,false,120,false,120,false",
+                           "8,92.88,125,16,true,35,true,35,true,35,true",
+                       });
+    expectLines(r.err, {
+                           "kelvane-calc: circuits.csv:4: invalid --cos \"0.33\": expected a "
+                           "power factor from 0.05 to 1 in steps of 0.05",
+                           "kelvane-calc: circuits.csv:7: missing.txt: File not found",
+                       });
+}
+
+TEST_F(KelvaneCalc, BatchHeaderErrorsStopAtOnce) {
+    write("bad.csv", "id,power,voltage\r\nK1,50,400\r\n");
+    ProcessResult r = run({"--batch", "bad.csv", "yjv.txt"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(contains(r.err, "bad.csv:1: unknown column \"voltage\"")) << r.err;
+
+    r = run({"--batch", "none.csv", "yjv.txt"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kelvane-calc: none.csv: File not found\n");
+}
+
+TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
+    const ProcessResult r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("Usage: kelvane-calc"));
+    for (const char* option :
+         {"--power", "--cos", "--phase", "--breaker", "--ki", "--length", "--drop", "--medium",
+          "--temp", "--coef", "--user", "--type", "--lib", "--format", "--batch", "Exit status"}) {
+        EXPECT_TRUE(contains(r.out, option)) << option;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// TfrmFace: Kelvane's main window. The left half holds the design inputs of one
+// outgoing circuit, the cable type and the result box; the right half the result
+// chart. The window keeps the design inputs as fields, equal to what the boxes
+// show at every change, for the selection engine to read.
+//
+// Handlers keep their documented names and are spread over files by what they
+// do: frmface.cpp (start and end), frmface_inputs.cpp (design inputs and load
+// current), frmface_menus.cpp (quick menus), frmface_library.cpp (cable types),
+// frmface_calculate.cpp (the selection engine).
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+#include "kelvane/app/facecontrols.h"
+#include "kelvane/core/cablestring.h"
+
+class QAction;
+class QComboBox;
+
+namespace kelvane {
+
+class TfrmFace : public QWidget {
+    Q_OBJECT
+  public:
+    // `exePath` is the program's folder; the cable library is its sub-folder LIB.
+    explicit TfrmFace(const QString& exePath = QCoreApplication::applicationDirPath(),
+                      QWidget* parent = nullptr);
+    ~TfrmFace() override;
+
+    // The window's state, for the engine and for tests.
+    long double Pjs() const noexcept { return m_Pjs; }                // load power, kW
+    long double Ijs() const noexcept { return m_Ijs; }                // load current, A
+    long double cosPhi() const noexcept { return m_cosPhi; }          // power factor
+    long double Idz() const noexcept { return m_Idz; }                // breaker setting, A
+    long double JZ() const noexcept { return m_JZ; }                  // laying correction
+    int Ki() const noexcept { return m_Ki; }                          // instantaneous-trip multiple
+    long double lineLength() const noexcept { return m_lineLength; }  // m
+    long double voltageDrop() const noexcept { return m_voltageDrop; }  // permitted, percent
+    const TCableString& cables() const noexcept { return m_cables; }
+    const QString& exePath() const noexcept { return m_exePath; }  // ends with "/"
+    int saveCount() const noexcept { return m_saveCount; }
+    bool saveFileChosen() const noexcept { return m_saveFileChosen; }
+    const QString& userName() const noexcept { return m_userName; }
+    bool calculated() const noexcept { return m_calculated; }
+    int crossX() const noexcept { return m_crossX; }
+    int crossY() const noexcept { return m_crossY; }
+    const QColor& crossColor() const noexcept { return m_crossColor; }
+    Qt::PenStyle crossStyle() const noexcept { return m_crossStyle; }
+
+    const FaceControls& controls() const noexcept { return m_ui; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Start and end (frmface.cpp)
+    void FormCreate();
+    void FormDestroy();
+    void btnExitClick();
+    void connectHandlers();
+    template <typename Sender, typename Signal, typename Handler>
+    void bind(Sender* sender, Signal signal, Handler handler);
+
+    // Design inputs (frmface_inputs.cpp)
+    void CalcLoadCurrent();
+    bool CheckNumberEdit(QLineEdit* box);
+    void cmbPhaseChange();
+    void cmbSwitchCurrentChange();
+    void editLengthChange();
+    void editVoltageDropChange();
+    void editCoefficientChange();
+    void editPjsExit();
+    void editLengthExit();
+    void editCoefficientExit();
+    void editVoltageDropExit();
+    void numberBoxExit(QLineEdit* box);
+    long double selectedRating() const;
+    static long double numberIn(const QLineEdit* box);
+
+    // Quick menus (frmface_menus.cpp)
+    void btnJZ1Click();
+    void btnIdz3KClick(QWidget* button);
+    void JZ04Click(QAction* item);
+    void JZ3Click(QAction* item);
+
+    // Cable library (frmface_library.cpp)
+    bool ListCableFiles(const QString& pattern, QComboBox* box);
+    void cmbCableTypeChange();
+    QString libraryFolder() const;
+
+    // Selection engine (frmface_calculate.cpp)
+    void btnJSClick();
+
+    FaceControls m_ui;
+
+    int m_crossX = -1;
+    int m_crossY = 0;
+    QColor m_crossColor = Qt::yellow;
+    Qt::PenStyle m_crossStyle = Qt::SolidLine;
+    bool m_calculated = false;
+    long double m_Ijs = 0;
+    long double m_Pjs = 0;
+    long double m_cosPhi = 0;
+    long double m_Idz = 0;
+    long double m_JZ = 0;
+    long double m_lineLength = 0;
+    long double m_voltageDrop = 0;
+    int m_Ki = 10;
+    int m_saveCount = 0;
+    bool m_saveFileChosen = false;
+    QString m_userName;
+    QString m_exePath;
+    QString m_programFolder;  // as given to the constructor
+    // Always present, so a start that stopped early still leaves a usable table.
+    TCableString m_cables;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,104 @@
+// The design inputs: the fields follow the boxes at every change, the load
+// current and the breaker setting follow power, power factor and phase.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/numberformat.h"
+#include "common/numbertext.h"
+#include "common/runtimeerror.h"
+#include "kelvane/app/cosspinedit.h"
+#include "kelvane/app/frmface.h"
+#include "kelvane/core/loadcurrent.h"
+#include "qtcommon/qstrings.h"
+#include "qtcommon/uiservices.h"
+
+namespace kelvane {
+
+long double TfrmFace::numberIn(const QLineEdit* box) {
+    const auto value = common::parseNumberText(qtcommon::toStdString(box->text()));
+    if (!value) {
+        throw common::RuntimeError::invalidNumericInput();
+    }
+    return *value;
+}
+
+long double TfrmFace::selectedRating() const {
+    return common::parseNumberToken<long double>(
+        qtcommon::toStdString(m_ui.cmbSwitchCurrent->currentText()));
+}
+
+void TfrmFace::CalcLoadCurrent() {
+    m_Pjs = m_ui.editPjs->text().isEmpty() ? 0.0L : numberIn(m_ui.editPjs);
+    m_cosPhi = static_cast<long double>(m_ui.seditCOS->Value()) / 100.0L;
+    if (const auto current = calcLoadCurrent(m_Pjs, m_cosPhi, m_ui.cmbPhase->currentIndex())) {
+        m_Ijs = *current;
+    }
+    m_ui.labCurrent->setText(qtcommon::toQString(common::formatFixed(m_Ijs, 2)) + QLatin1Char('A'));
+    // Every change of power, power factor or phase replaces a setting chosen by hand.
+    m_ui.cmbSwitchCurrent->setCurrentIndex(autoSwitchCurrentIndex(m_Ijs));
+    m_Idz = selectedRating();
+}
+
+bool TfrmFace::CheckNumberEdit(QLineEdit* box) {
+    if (common::parseNumberText(qtcommon::toStdString(box->text()))) {
+        return true;
+    }
+    qtcommon::ui().beep();
+    const int length = static_cast<int>(box->text().size());
+    if (length > 0) {
+        box->setSelection(length - 1, 1);
+    }
+    box->setFocus();
+    return false;
+}
+
+void TfrmFace::cmbPhaseChange() {
+    if (CheckNumberEdit(m_ui.editPjs)) {
+        CalcLoadCurrent();
+    }
+}
+
+void TfrmFace::cmbSwitchCurrentChange() {
+    m_Idz = selectedRating();
+}
+
+void TfrmFace::editLengthChange() {
+    if (CheckNumberEdit(m_ui.editLength)) {
+        m_lineLength = numberIn(m_ui.editLength);
+    }
+}
+
+void TfrmFace::editVoltageDropChange() {
+    if (CheckNumberEdit(m_ui.editVoltageDrop)) {
+        m_voltageDrop = numberIn(m_ui.editVoltageDrop);
+    }
+}
+
+void TfrmFace::editCoefficientChange() {
+    if (CheckNumberEdit(m_ui.editCoefficient)) {
+        m_JZ = numberIn(m_ui.editCoefficient);
+    }
+}
+
+void TfrmFace::numberBoxExit(QLineEdit* box) {
+    if (!CheckNumberEdit(box)) {
+        box->setFocus();
+    }
+}
+
+void TfrmFace::editPjsExit() {
+    numberBoxExit(m_ui.editPjs);
+}
+void TfrmFace::editLengthExit() {
+    numberBoxExit(m_ui.editLength);
+}
+void TfrmFace::editCoefficientExit() {
+    numberBoxExit(m_ui.editCoefficient);
+}
+void TfrmFace::editVoltageDropExit() {
+    numberBoxExit(m_ui.editVoltageDrop);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,70 @@
+#pragma once
+// What the window tests share: a program folder with a LIB of their own making,
+// and real user input on combo boxes.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace facetesting {
+
+// One record line: fourteen numbers, CR LF.
+inline QByteArray recordLine(int section) {
+    return QByteArray::number(section) +
+           " 19.8 812.4 94 106 1.15 0.08 3.45 0.16 40 25 0.7 1.2 90\r\n";
+}
+
+inline QByteArray recordLines(std::initializer_list<int> sections) {
+    QByteArray bytes;
+    for (int s : sections) bytes += recordLine(s);
+    return bytes;
+}
+
+// A temporary program folder; its LIB is made on the first file or folder added.
+class ProgramFolder {
+  public:
+    QString path() const { return m_dir.path(); }
+    QString lib() const { return m_dir.path() + QStringLiteral("/LIB"); }
+
+    void addFile(const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(lib());
+        QFile file(lib() + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void addFolder(const QString& name) { QVERIFY(QDir().mkpath(lib() + QLatin1Char('/') + name)); }
+    void makeEmptyLib() { QDir().mkpath(lib()); }
+    void remove(const QString& name) { QVERIFY(QFile::remove(lib() + QLatin1Char('/') + name)); }
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+template <typename T>
+T* child(const QWidget* form, const char* name) {
+    return form->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Picks an item as a user does: opens the list, moves to the item with the
+// keyboard and presses Enter.
+inline void chooseItem(QComboBox* box, int index) {
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+inline QStringList itemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+}  // namespace facetesting

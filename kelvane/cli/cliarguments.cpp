@@ -40,6 +40,10 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
             a.version = true;
             continue;
         }
+        if (arg == "--list") {
+            a.list = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0)
             throw UsageError("unknown option " + arg);
 

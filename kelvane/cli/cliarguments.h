@@ -15,6 +15,7 @@ enum class OutputFormat { Report, Json, Records };
 struct CliArguments {
     bool help = false;
     bool version = false;
+    bool list = false;  // list the cable types of the library
     OutputFormat format = OutputFormat::Report;
     bool formatGiven = false;
     std::string batchFile;  // empty: one circuit

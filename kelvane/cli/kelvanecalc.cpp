@@ -1,5 +1,9 @@
 #include "kelvane/cli/kelvanecalc.h"
 
+#include <algorithm>
+#include <system_error>
+
+#include "common/runtimeerror.h"
 #include "kelvane/cli/batchrun.h"
 #include "kelvane/cli/calcoutput.h"
 #include "kelvane/cli/circuitrun.h"
@@ -9,6 +13,40 @@
 
 namespace kelvanecalc {
 namespace {
+
+// The cable types of the library, one a line in name order, as --type takes them.
+int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLib,
+              std::ostream& out, std::ostream& err) {
+    const auto lib = options.find("lib");
+    const std::filesystem::path folder = lib != options.end() && !lib->second.empty()
+                                             ? std::filesystem::path(lib->second)
+                                             : defaultLib;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << "kelvane-calc: " << folder.string() << ": no such cable library folder\n";
+        return kExitFailure;
+    }
+    std::vector<std::string> types;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto dot = name.rfind('.');
+        if (dot == std::string::npos)
+            continue;
+        std::string extension = name.substr(dot);
+        for (char& c : extension) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        if (extension == ".txt")
+            types.push_back(name.substr(0, dot));
+    }
+    if (ec) {
+        err << "kelvane-calc: " << folder.string() << ": "
+            << common::fileError(ec.value(), folder / "*.txt").what() << "\n";
+        return kExitFailure;
+    }
+    std::sort(types.begin(), types.end());
+    for (const std::string& type : types) out << type << "\n";
+    return kExitComputed;
+}
 
 int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::ostream& out) {
     kelvane::TCableString cables;
@@ -37,6 +75,8 @@ int runKelvaneCalc(const std::vector<std::string>& args, std::ostream& out, std:
             out << "kelvane-calc 1.1 (the engine of Kelvane V1.1)\n";
             return kExitComputed;
         }
+        if (a.list)
+            return listTypes(a.options, defaultLib, out, err);
         if (!a.batchFile.empty())
             return runBatch(a.batchFile, a.options, defaultLib, out, err);
         return runOne(a, defaultLib, out);

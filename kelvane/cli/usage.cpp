@@ -23,6 +23,8 @@ Cable type:
                      (any case of the extension or the name)
   --lib DIR          the library folder for --type
                      (default: the folder LIB beside kelvane-calc)
+  --list             lists the cable types of the library, one a line,
+                     as --type takes them
 
 Circuit (the defaults are Kelvane's start values):
   --power KW         calculated load power in kW                      [50]
@@ -65,9 +67,9 @@ Batch:
                      Chinese spreadsheets save it). Its header row names the
                      columns: id, cable (a cable file), type, lib and any of
                      the circuit options above without "--", for example
-                         id,type,power,cos,phase,length
-                         K1,YJV-4x,30,0.85,三相,120
-                         K2,YJV-4x,12,0.8,B相,60
+                         id,cable,power,cos,phase,length
+                         K1,LIB/YJV22.txt,30,0.85,三相,120
+                         K2,LIB/YJV22.txt,12,0.8,B相,60
                      An empty or missing cell takes the option given on the
                      command line, or else the default; relative file names
                      are taken from the current folder. The result is CSV:
@@ -90,9 +92,10 @@ Exit status:
   In a batch run: the highest status of the circuits that failed.
 
 Examples:
-  kelvane-calc --type "YJV22 4芯铜电缆" --power 75 --cos 0.85 --length 180
-  kelvane-calc LIB/VV22.txt --phase B相 --medium air --temp 35 --format json
-  kelvane-calc --lib LIB --batch circuits.csv > results.csv
+  kelvane-calc --list
+  kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --power 75 --cos 0.85 --length 180
+  kelvane-calc my-cable.txt --phase B相 --medium air --temp 35 --format json
+  kelvane-calc --batch circuits.csv --type "YJV-0.6／1kV 4芯铜电缆" > results.csv
 )";
 }
 

@@ -5,7 +5,8 @@
 // passing section of each, proposes the largest of the three, fills the result
 // chart's data and writes the 19-line report.
 //
-// How the main window's btnJSClick uses it (the handler runs in the guard):
+// How the main window's btnJSClick uses it, inside the handler guard (s() is
+// qtcommon::toStdString; the window keeps one ChartData that its chart draws):
 //
 //     CalculationInputs in;
 //     in.cosPhi = cosPhi; in.Ijs = Ijs; in.Idz = Idz; in.Ki = Ki; in.JZ = JZ;
@@ -13,22 +14,30 @@
 //     in.phaseIndex = cmbPhase->currentIndex();
 //     in.mediumIndex = cmbPosition->currentIndex();
 //     in.ambientTemperature = seditTemperature->value();
-//     in.cmbSwitchCurrentText = cmbSwitchCurrent->currentText();   // and every
-//     ... other text field below from the control of the same name, as shown.
+//     in.cmbSwitchCurrentText = s(cmbSwitchCurrent->currentText());
+//     in.editPjsText = s(editPjs->text());
+//     in.labCurrentCaption = s(labCurrent->text());
+//     in.cmbPhaseText = s(cmbPhase->currentText());
+//     in.editCoefficientText = s(editCoefficient->text());
+//     in.editVoltageDropText = s(editVoltageDrop->text());
+//     in.editLengthText = s(editLength->text());
+//     in.seditTemperatureText = s(seditTemperature->text());
 //     const CalculationResult r = calculate(cables, in, chartData);
 //     if (r.status == CalculationStatus::NoCableData) {
-//         show kNoCableDataMessage in a warning box; return;   // nothing changed
+//         ui().showWarning(this, "Kelvane V1.1", toQString(kNoCableDataMessage));
+//         return;                          // chart, memo and `calculated` unchanged
 //     }
-//     JGMemo: clear, append r.reportLines; give it the focus, caret at 0, no selection;
-//     calculated = true; redraw the chart from chartData.
+//     JGMemo->clear(); append each of r.reportLines;
+//     JGMemo->setFocus(); caret to position 0 with no selection;
+//     calculated = true; Chart1->update();   // the chart draws chartData anew
 //
 // An arithmetic fault throws common::RuntimeError ("Floating point division by
 // zero", or "Invalid floating point operation" for 0 / 0) out of calculate();
 // the guard shows it. By then the chart data holds the points of the sections
 // before the faulty one (its axes already set), and the window has not touched
 // the memo or `calculated`, so both keep the previous calculation's state, as
-// they must. Every calculation starts again from scratch; nothing of an earlier
-// one is reused.
+// they must; the chart has changed, so it is redrawn after a fault too. Every
+// calculation starts again from scratch; nothing of an earlier one is reused.
 
 #include <string>
 #include <string_view>

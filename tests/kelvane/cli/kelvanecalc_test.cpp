@@ -147,6 +147,16 @@ TEST_F(KelvaneCalc, CableTypeFromALibrary) {
     r = run({"--lib", "other", "--type", "missing"});
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.err, "kelvane-calc: other/missing.TXT: File not found\n");
+
+    // The types as --type takes them, in name order; only *.txt files count.
+    write("bin/LIB/A.txt", kCableFile);
+    write("bin/LIB/notes.md", "");
+    r = run({"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "A\nYJV22 4芯\n");
+    r = run({"--list", "--lib", "nowhere"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kelvane-calc: nowhere: no such cable library folder\n");
 }
 
 TEST_F(KelvaneCalc, Json) {
@@ -310,9 +320,9 @@ TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
     const ProcessResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with("Usage: kelvane-calc"));
-    for (const char* option :
-         {"--power", "--cos", "--phase", "--breaker", "--ki", "--length", "--drop", "--medium",
-          "--temp", "--coef", "--user", "--type", "--lib", "--format", "--batch", "Exit status"}) {
+    for (const char* option : {"--power", "--cos", "--phase", "--breaker", "--ki", "--length",
+                               "--drop", "--medium", "--temp", "--coef", "--user", "--type",
+                               "--lib", "--list", "--format", "--batch", "Exit status"}) {
         EXPECT_TRUE(contains(r.out, option)) << option;
     }
 }

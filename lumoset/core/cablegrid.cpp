@@ -16,13 +16,16 @@ constexpr std::size_t kLongestReadableText = cablefile::kMaxTokenLength;
 
 std::size_t trimmedLength(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return 0;
+    if (first == std::string::npos)
+        return 0;
     return text.find_last_not_of(' ') - first + 1;
 }
 
 }  // namespace
 
-bool isCellNumber(const std::string& text) { return common::parseNumberText(text).has_value(); }
+bool isCellNumber(const std::string& text) {
+    return common::parseNumberText(text).has_value();
+}
 
 CableGrid::CableGrid() : m_rows(1) {}
 
@@ -47,10 +50,13 @@ void CableGrid::setCell(int row, int column, std::string text) {
 
 void CableGrid::setRows(std::vector<TextRow> rows) {
     m_rows = std::move(rows);
-    if (m_rows.empty()) m_rows.emplace_back();
+    if (m_rows.empty())
+        m_rows.emplace_back();
 }
 
-void CableGrid::clear() { setRows({}); }
+void CableGrid::clear() {
+    setRows({});
+}
 
 void CableGrid::insertEmptyRow(int row) {
     if (row < 0 || row > rowCount()) {
@@ -71,14 +77,16 @@ int CableGrid::deleteRow(int row) {
 
 std::optional<int> CableGrid::moveRowDown(int row) {
     checkRow(row);
-    if (row >= rowCount() - 1) return std::nullopt;
+    if (row >= rowCount() - 1)
+        return std::nullopt;
     std::swap(m_rows[static_cast<std::size_t>(row)], m_rows[static_cast<std::size_t>(row) + 1]);
     return row + 1;
 }
 
 std::optional<int> CableGrid::moveRowUp(int row) {
     checkRow(row);
-    if (row <= 0) return std::nullopt;
+    if (row <= 0)
+        return std::nullopt;
     std::swap(m_rows[static_cast<std::size_t>(row)], m_rows[static_cast<std::size_t>(row) - 1]);
     return row - 1;
 }

@@ -21,7 +21,7 @@ using cablefile::TextRow;
 inline constexpr int kColumnCount = cablefile::kFieldCount;
 
 class CableGrid {
-public:
+  public:
     CableGrid();
 
     int rowCount() const noexcept { return static_cast<int>(m_rows.size()); }
@@ -57,7 +57,7 @@ public:
     // section that is still not a number counts as 0.
     void sortBySection();
 
-private:
+  private:
     void checkRow(int row) const;
 
     std::vector<TextRow> m_rows;

@@ -10,7 +10,7 @@ namespace {
 // Counts of rows per original position, for "how many smaller rows stand
 // before this one".
 class FenwickTree {
-public:
+  public:
     explicit FenwickTree(std::size_t size) : m_tree(size + 1, 0) {}
 
     void add(std::size_t position) {
@@ -28,7 +28,7 @@ public:
         return sum;
     }
 
-private:
+  private:
     std::vector<std::size_t> m_tree;
 };
 
@@ -53,7 +53,7 @@ std::vector<std::size_t> orderOfEqualKeys(const std::vector<std::size_t>& member
         return members;  // nothing smaller behind the group: it never moves
     }
     std::deque<std::size_t> run{members.front()};
-    std::size_t next = 1;                 // first member not yet in the run
+    std::size_t next = 1;                  // first member not yet in the run
     std::size_t pass = positions.front();  // the run stands at [pass, pass + run.size())
     for (;;) {
         while (next < members.size() && positions[next] == pass + run.size()) {
@@ -68,7 +68,8 @@ std::vector<std::size_t> orderOfEqualKeys(const std::vector<std::size_t>& member
             run.pop_front();
         }
         pass += steps;
-        if (pass >= smaller) break;
+        if (pass >= smaller)
+            break;
     }
     std::vector<std::size_t> order(run.begin(), run.end());
     order.insert(order.end(), members.begin() + static_cast<std::ptrdiff_t>(next), members.end());

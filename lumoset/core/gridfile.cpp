@@ -17,6 +17,8 @@ void readGridRows(std::string_view bytes, std::vector<TextRow>& rows) {
     }
 }
 
-std::string gridFileText(const CableGrid& grid) { return cablefile::formatCableFile(grid.rows()); }
+std::string gridFileText(const CableGrid& grid) {
+    return cablefile::formatCableFile(grid.rows());
+}
 
 }  // namespace lumoset

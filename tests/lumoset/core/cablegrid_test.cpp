@@ -32,25 +32,19 @@ TEST_P(TidyUpCases, KeepsNumbersAsTypedAndTurnsTheRestIntoZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, TidyUpCases,
-    testing::Values(TidyCase{"empty", "", "0"},
-                    TidyCase{"blanks_only", "   ", "0"},
-                    TidyCase{"two_points", "1.2.3", "0"},
-                    TidyCase{"comma_as_decimal_point", "1,15", "0"},
-                    TidyCase{"letters", "abc", "0"},
-                    TidyCase{"blank_inside", "1 5", "0"},
-                    TidyCase{"exponent_without_digits", "1E", "0"},
-                    TidyCase{"beyond_extended_range", "1E99999", "0"},
-                    TidyCase{"trailing_zero_kept", "2.50", "2.50"},
-                    TidyCase{"point_at_end", "5.", "5."},
-                    TidyCase{"lone_point", ".", "."},
-                    TidyCase{"leading_point", ".5", ".5"},
-                    TidyCase{"blanks_around", " 35 ", " 35 "},
-                    TidyCase{"signed_exponent", "-1e-5", "-1e-5"},
-                    TidyCase{"leading_zeros", "035", "035"},
-                    TidyCase{"longest_readable", std::string(64, '1'), std::string(64, '1')},
-                    // The file reader would split a longer number in two.
-                    TidyCase{"too_long_for_the_reader", "0." + std::string(70, '3'),
-                             "0.333333333333333"}),
+    testing::Values(
+        TidyCase{"empty", "", "0"}, TidyCase{"blanks_only", "   ", "0"},
+        TidyCase{"two_points", "1.2.3", "0"}, TidyCase{"comma_as_decimal_point", "1,15", "0"},
+        TidyCase{"letters", "abc", "0"}, TidyCase{"blank_inside", "1 5", "0"},
+        TidyCase{"exponent_without_digits", "1E", "0"},
+        TidyCase{"beyond_extended_range", "1E99999", "0"},
+        TidyCase{"trailing_zero_kept", "2.50", "2.50"}, TidyCase{"point_at_end", "5.", "5."},
+        TidyCase{"lone_point", ".", "."}, TidyCase{"leading_point", ".5", ".5"},
+        TidyCase{"blanks_around", " 35 ", " 35 "}, TidyCase{"signed_exponent", "-1e-5", "-1e-5"},
+        TidyCase{"leading_zeros", "035", "035"},
+        TidyCase{"longest_readable", std::string(64, '1'), std::string(64, '1')},
+        // The file reader would split a longer number in two.
+        TidyCase{"too_long_for_the_reader", "0." + std::string(70, '3'), "0.333333333333333"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CableGrid, TidyUpThenSortOrdersBySectionValue) {

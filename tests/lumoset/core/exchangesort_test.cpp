@@ -16,7 +16,8 @@ Order byExchanges(const std::vector<long double>& keys) {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
     for (std::size_t b = 0; b + 1 < rows.size(); ++b) {
         for (std::size_t d = b + 1; d < rows.size(); ++d) {
-            if (keys[rows[b]] > keys[rows[d]]) std::swap(rows[b], rows[d]);
+            if (keys[rows[b]] > keys[rows[d]])
+                std::swap(rows[b], rows[d]);
         }
     }
     return rows;
@@ -36,18 +37,16 @@ TEST_P(ExchangeSortCases, GivesTheDocumentedOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hand, ExchangeSortCases,
-    testing::Values(
-        OrderCase{"empty", {}, {}},
-        OrderCase{"one_row", {35}, {0}},
-        OrderCase{"sections_95_4_35_4", {95, 4, 35, 4}, {1, 3, 2, 0}},
-        OrderCase{"already_ascending", {1.5, 2.5, 4, 6}, {0, 1, 2, 3}},
-        OrderCase{"descending", {240, 185, 150, 120}, {3, 2, 1, 0}},
-        // The first of two equal rows is carried past the second by the
-        // smaller row behind them.
-        OrderCase{"equal_pair_reversed_by_a_smaller_row", {4, 4, 3}, {2, 1, 0}},
-        OrderCase{"equal_pair_kept_when_smaller_row_is_between", {4, 3, 4}, {1, 0, 2}},
-        OrderCase{"all_equal_rows_never_move", {10, 10, 10}, {0, 1, 2}},
-        OrderCase{"equal_run_rotates_once_per_pass", {7, 7, 7, 1, 2}, {3, 4, 2, 0, 1}}),
+    testing::Values(OrderCase{"empty", {}, {}}, OrderCase{"one_row", {35}, {0}},
+                    OrderCase{"sections_95_4_35_4", {95, 4, 35, 4}, {1, 3, 2, 0}},
+                    OrderCase{"already_ascending", {1.5, 2.5, 4, 6}, {0, 1, 2, 3}},
+                    OrderCase{"descending", {240, 185, 150, 120}, {3, 2, 1, 0}},
+                    // The first of two equal rows is carried past the second by the
+                    // smaller row behind them.
+                    OrderCase{"equal_pair_reversed_by_a_smaller_row", {4, 4, 3}, {2, 1, 0}},
+                    OrderCase{"equal_pair_kept_when_smaller_row_is_between", {4, 3, 4}, {1, 0, 2}},
+                    OrderCase{"all_equal_rows_never_move", {10, 10, 10}, {0, 1, 2}},
+                    OrderCase{"equal_run_rotates_once_per_pass", {7, 7, 7, 1, 2}, {3, 4, 2, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Random grids with few distinct sections, so that equal sections are common

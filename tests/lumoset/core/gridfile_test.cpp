@@ -15,8 +15,9 @@ std::vector<TextRow> read(std::string_view bytes) {
 }
 
 TEST(GridFile, ShowsNumbersInTheGeneralFormat) {
-    const auto rows = read("2.50 035 1e3 0.0001 0.00001 .5 5. -0 1E20 123456789012345678 "
-                           "2.3 +7 1e-300 0.1\r\n");
+    const auto rows = read(
+        "2.50 035 1e3 0.0001 0.00001 .5 5. -0 1E20 123456789012345678 "
+        "2.3 +7 1e-300 0.1\r\n");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (TextRow{"2.5", "35", "1000", "0.0001", "1E-5", "0.5", "5", "0", "1E20",
                                 "1.23456789012346E17", "2.3", "7", "1E-300", "0.1"}));

@@ -1,0 +1,11 @@
+#include "lumoset/application.h"
+
+#include <QApplication>
+
+namespace lumoset {
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Lumoset"));
+}
+
+}  // namespace lumoset

@@ -1,0 +1,144 @@
+#include "lumoset/cablegridmodel.h"
+
+#include <exception>
+
+#include "lumoset/core/gridfile.h"
+#include "qtcommon/qstrings.h"
+
+namespace lumoset {
+namespace {
+
+const char* const kHeaders[CableGridModel::ColumnCount] = {
+    "截面",     "直径",     "重量",     "空气A",    "土壤A", "正序电阻", "正序电抗",
+    "相保电阻", "相保电抗", "空气温度", "土壤温度", "埋深m", "土壤热阻", "耐热温度",
+};
+
+}  // namespace
+
+CableGridModel::CableGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+bool CableGridModel::isCell(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && index.row() < rowCount() &&
+           index.column() < ColumnCount;
+}
+
+int CableGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_grid.rowCount();
+}
+
+int CableGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CableGridModel::text(int row, int column) const {
+    return qtcommon::toQString(m_grid.cell(row, column));
+}
+
+QVariant CableGridModel::data(const QModelIndex& index, int role) const {
+    if (!isCell(index))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return text(index.row(), index.column());
+    }
+    return {};
+}
+
+bool CableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !isCell(index))
+        return false;
+    m_grid.setCell(index.row(), index.column(), qtcommon::toStdString(value.toString()));
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags CableGridModel::flags(const QModelIndex& index) const {
+    if (!isCell(index))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+QVariant CableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return QString::fromUtf8(kHeaders[section]);
+}
+
+void CableGridModel::allCellsChanged() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                     {Qt::DisplayRole, Qt::EditRole});
+}
+
+void CableGridModel::clear() {
+    beginResetModel();
+    m_grid.clear();
+    endResetModel();
+}
+
+void CableGridModel::insertEmptyRow(int row) {
+    if (row < 0 || row > rowCount()) {
+        m_grid.insertEmptyRow(row);  // raises the index error
+    }
+    beginInsertRows({}, row, row);
+    m_grid.insertEmptyRow(row);
+    endInsertRows();
+}
+
+int CableGridModel::deleteRow(int row) {
+    if (rowCount() == 1) {
+        const int selected = m_grid.deleteRow(row);
+        allCellsChanged();
+        return selected;
+    }
+    m_grid.cell(row, 0);  // raises the index error before the view hears of a removal
+    beginRemoveRows({}, row, row);
+    const int selected = m_grid.deleteRow(row);
+    endRemoveRows();
+    return selected;
+}
+
+std::optional<int> CableGridModel::moveRowDown(int row) {
+    const auto moved = m_grid.moveRowDown(row);
+    if (moved)
+        emit dataChanged(index(row, 0), index(*moved, ColumnCount - 1));
+    return moved;
+}
+
+std::optional<int> CableGridModel::moveRowUp(int row) {
+    const auto moved = m_grid.moveRowUp(row);
+    if (moved)
+        emit dataChanged(index(*moved, 0), index(row, ColumnCount - 1));
+    return moved;
+}
+
+void CableGridModel::tidyUp() {
+    m_grid.tidyUp();
+    allCellsChanged();
+}
+
+void CableGridModel::sortBySection() {
+    m_grid.sortBySection();
+    allCellsChanged();
+}
+
+void CableGridModel::loadFileText(std::string_view bytes) {
+    std::vector<TextRow> rows;
+    std::exception_ptr error;
+    try {
+        readGridRows(bytes, rows);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    beginResetModel();
+    m_grid.setRows(std::move(rows));
+    endResetModel();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+std::string CableGridModel::fileText() const {
+    return gridFileText(m_grid);
+}
+
+}  // namespace lumoset

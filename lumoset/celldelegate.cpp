@@ -1,0 +1,40 @@
+#include "lumoset/celldelegate.h"
+
+#include <QKeyEvent>
+
+namespace lumoset {
+
+CellDelegate::CellDelegate(KeyFilter filter, QObject* parent)
+    : QStyledItemDelegate(parent), m_filter(std::move(filter)) {}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) {
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+        m_editor = editor;
+    }
+    return editor;
+}
+
+void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == m_editor)
+        m_editor.clear();
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void CellDelegate::finishEditing() {
+    if (QWidget* editor = m_editor.data()) {
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+    }
+}
+
+bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && m_filter && m_filter(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+}  // namespace lumoset

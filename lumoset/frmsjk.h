@@ -1,0 +1,83 @@
+#pragma once
+// TfrmSJK: Lumoset's one window. It shows one cable data file at a time in the
+// 14-column grid `sg`, runs the row operations of the buttons and the spin
+// button on the grid's model, and opens, creates and writes files.
+//
+// `currentFile` is the file the last file dialog chose; `fileChosen` says that
+// Save may write it without asking (a file was opened, created with New or
+// written with Save As). Every write tidies up and sorts the grid first.
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QKeyEvent;
+class QPushButton;
+class QTableView;
+
+namespace lumoset {
+
+class CableGridModel;
+class CellDelegate;
+class SpinButton;
+class TOKBottomDlg;
+
+class TfrmSJK : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TfrmSJK(QWidget* parent = nullptr);
+
+    const QString& currentFile() const noexcept { return m_currentFile; }
+    bool fileChosen() const noexcept { return m_fileChosen; }
+    CableGridModel& model() const noexcept { return *m_model; }
+    TOKBottomDlg& helpWindow() const noexcept { return *OKBottomDlg; }
+
+  public slots:
+    void btnOpenClick();
+    void btnNewClick();
+    void btnSaveClick();
+    void btnSaveAsClick();
+    void btnExitClick();
+    void btnInsertClick();
+    void btnDelClick();
+    void btnSortClick();
+    void btnHelpClick();
+    void SpinButton1DownClick();
+    void SpinButton1UpClick();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildGrid();
+    void buildButtons();
+    // The key filter of the grid and its cell editor; true when the key is
+    // swallowed.
+    bool sgKeyPress(QKeyEvent* event, bool editing);
+
+    bool LoadGrid(const QString& fileName);
+    bool SaveGrid(const QString& fileName);
+    void clearGrid();
+    void setFileCaption();
+    std::optional<QString> chooseSaveFile(const QString& title);
+
+    int selectedRow() const;
+    void selectRow(int row);
+    void finishEditing();
+
+    CableGridModel* m_model;
+    CellDelegate* m_delegate;
+    QTableView* sg;
+    SpinButton* SpinButton1;
+    TOKBottomDlg* OKBottomDlg;
+
+    QString m_currentFile;
+    bool m_fileChosen = false;
+    // The names last chosen in the open dialog and in the save dialog, which
+    // New and Save As share; each dialog offers its own again.
+    QString m_openDialogName;
+    QString m_saveDialogName;
+    int m_columnBeforeReset = 0;
+};
+
+}  // namespace lumoset

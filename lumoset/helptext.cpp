@@ -1,0 +1,83 @@
+#include "lumoset/helptext.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace lumoset {
+namespace {
+
+struct Item {
+    const char* name;
+    const char* unit;
+};
+
+// Items 10 to 14 have names too long for the unit column; their unit goes on
+// a line of its own.
+constexpr int kItemsWithUnitBeside = 9;
+
+const Item kItems[] = {
+    {"电缆截面", "单位：平方毫米"},
+    {"近似外径", "单位：毫米"},
+    {"近似重量", "单位：公斤/千米"},
+    {"空气中载流量", "单位：安培"},
+    {"直埋土壤中载流量", "单位：安培"},
+    {"正负序电阻", "单位：毫欧/米"},
+    {"正负序电抗", "单位：毫欧/米"},
+    {"相保电阻", "单位：毫欧/米"},
+    {"相保电抗", "单位：毫欧/米"},
+    {"样本中校正系数1.0时的空气温度", "单位：摄氏度"},
+    {"样本中校正系数1.0时的土壤温度", "单位：摄氏度"},
+    {"样本中校正系数1.0时的电缆埋深", "单位：米"},
+    {"样本中校正系数1.0时的热阻系数", "单位：无"},
+    {"样本中电缆最高工作温度", "单位：摄氏度"},
+};
+
+const QString kItemIndent = QStringLiteral("    ");
+
+QString itemName(int number) {
+    return kItemIndent + QString::number(number) + QStringLiteral("、") +
+           QString::fromUtf8(kItems[number - 1].name);
+}
+
+}  // namespace
+
+QString helpText() {
+    QStringList lines = {
+        QStringLiteral("电缆数据库格式："),
+        QStringLiteral("一、数据以文本文件的形式存放，扩展名为txt，"),
+        QStringLiteral("　　文件名应能清楚地表明电缆的型号和简称。"),
+        QStringLiteral("二、每行十四个数据，按下列顺序排列，每行以"),
+        QStringLiteral("　　回车换行结束："),
+    };
+    for (int number = 1; number <= static_cast<int>(std::size(kItems)); ++number) {
+        const QString unit = QString::fromUtf8(kItems[number - 1].unit);
+        if (number <= kItemsWithUnitBeside) {
+            lines << itemName(number) + QLatin1Char('\t') + unit;
+        } else {
+            lines << itemName(number) << QLatin1Char('\t') + unit;
+        }
+    }
+    lines << QStringLiteral("三、每行的十四个数据之间用空格分隔，空格可以")
+          << QStringLiteral("　　是一个，也可以是多个。")
+          << QStringLiteral("四、每行为一种截面的电缆，行与行之间不能有")
+          << QStringLiteral("　　空行，最后一行之后也不能有空行，多余的空")
+          << QStringLiteral("　　行必须全部删除。")
+          << QStringLiteral("五、暂时不知道的数据可以输入“0”。")
+          << QStringLiteral("六、每项数据都必须是有效的正数，不能含有字母")
+          << QStringLiteral("　　或其他符号。")
+          << QStringLiteral("七、随程序提供的电缆数据取自电缆厂的产品样本，")
+          << QStringLiteral("　　用户可以自行增加其他电缆。")
+          << QStringLiteral("八、本程序只适用于1kV电力电缆，用于380V/220V")
+          << QStringLiteral("　　低压配电。") << QString();
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+int unitColumn(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (int number = 1; number <= kItemsWithUnitBeside; ++number) {
+        widest = std::max(widest, metrics.horizontalAdvance(itemName(number)));
+    }
+    return widest + metrics.horizontalAdvance(QStringLiteral("　"));
+}
+
+}  // namespace lumoset

@@ -31,7 +31,6 @@ class Scale {
     explicit Scale(const QWidget* form)
         : m_factor(std::max(1.0, QFontMetricsF(form->font()).height() / 16.0)) {}
     int operator()(int designPixels) const { return qRound(designPixels * m_factor); }
-    double factor() const { return m_factor; }
 
   private:
     double m_factor;
@@ -160,13 +159,14 @@ void buildToolBar(FaceControls& c, const Scale& s) {
     c.btnHelp = speedButton(c.Panel2, "btnHelp", ToolIcon::Help, "帮助");
     c.btnExit = speedButton(c.Panel2, "btnExit", ToolIcon::Exit, "退出");
     c.btnShow = speedButton(c.Panel2, "btnShow", ToolIcon::Chart, "图表");
-    const QToolButton* buttons[] = {c.btnSave, c.btnSaveAs, c.btnPrint, c.btnJZ,   c.btnIdz3K,
+    // Spread evenly over the bar, as on the designed 357-pixel panel.
+    QToolButton* const buttons[] = {c.btnSave, c.btnSaveAs, c.btnPrint, c.btnJZ,   c.btnIdz3K,
                                     c.btnJS,   c.btnLog,    c.btnHelp,  c.btnExit, c.btnShow};
-    for (const QToolButton* button : buttons) {
+    for (QToolButton* button : buttons) {
         if (button != buttons[0]) {
             bar->addStretch(1);
         }
-        bar->addWidget(const_cast<QToolButton*>(button));
+        bar->addWidget(button);
     }
 }
 

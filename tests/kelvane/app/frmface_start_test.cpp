@@ -91,6 +91,43 @@ class StartTest : public QObject {
         }
     }
 
+    void opensAtTheDesignedSizeWithNothingClipped_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("usual font") << 9;
+        QTest::newRow("large font") << 16;
+    }
+    void opensAtTheDesignedSizeWithNothingClipped() {
+        QFETCH(int, pointSize);
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.addFile("VV-0.6／1kV 4芯铜电缆.txt", facetesting::recordLines({16}));
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        {
+            TfrmFace face(folder.path());
+            face.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&face));
+            // 750 x 395 outside; the frame and caption take about 8 x 27.
+            QVERIFY(face.width() >= 742 && face.height() >= 368);
+            for (QWidget* w : face.findChildren<QWidget*>()) {
+                const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                  qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+                // Spin box parts are drawn inside their box at its size.
+                const auto* arrow = qobject_cast<QToolButton*>(w);
+                if (!text || !w->isVisible() || w->parentWidget()->inherits("QAbstractSpinBox") ||
+                    (arrow && arrow->arrowType() != Qt::NoArrow)) {
+                    continue;
+                }
+                const QSize needed = w->minimumSizeHint();
+                QVERIFY2(w->width() >= needed.width() && w->height() >= needed.height(),
+                         qPrintable(w->objectName() + " " + w->property("text").toString()));
+            }
+        }
+        QApplication::setFont(before);
+    }
+
     void tabOrderFollowsTheInputs() {
         qtcommon::FakeUiServices fake;
         facetesting::ProgramFolder folder;

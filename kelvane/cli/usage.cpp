@@ -29,7 +29,7 @@ Cable type:
 Circuit (the defaults are Kelvane's start values):
   --power KW         calculated load power in kW                      [50]
   --cos VALUE        power factor, 0.05 to 1 in steps of 0.05         [0.70]
-  --phase PHASE      0 or 三相    three-phase 380 V                    [0]
+  --phase PHASE      0 or 三相    three-phase 380 V                   [0]
                      1 2 3, or A相 B相 C相 (A B C)
                                   single-phase 220 V, phase to neutral
                      4 5 6, or AB相 BC相 AC相 (AB BC AC)
@@ -43,7 +43,7 @@ Circuit (the defaults are Kelvane's start values):
                      a whole number                                   [10]
   --length M         line length in m                                 [100]
   --drop PERCENT     permitted voltage drop in %                      [4.00]
-  --medium MEDIUM    laying medium: soil (土壤) or air (空气)          [soil]
+  --medium MEDIUM    laying medium: soil (土壤) or air (空气)         [soil]
   --temp DEGREES     ambient temperature in °C, a whole number from
                      -20 to 100                                       [25]
   --coef VALUE       laying correction coefficient                    [0.70]
@@ -75,7 +75,8 @@ Batch:
                      are taken from the current folder. The result is CSV:
                          id,Ijs,breaker,dropSection,dropOk,sensSection,
                          sensOk,ratingSection,ratingOk,chosenSection,allOk
-                     one row per circuit. A circuit that cannot be computed
+                     one row per circuit (a row without an id is named by
+                     its line number). A circuit that cannot be computed
                      is reported on the error output with its line number,
                      and the run goes on with the next one.
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/numberformat.h"
 #include "csvtable.h"
 
 namespace libgen {
@@ -76,7 +77,7 @@ long double CableGeometry::smallerCore(const CableTypeSpec& type, long double se
     const auto it = m_facts.reducedCore.find(section);
     if (it == m_facts.reducedCore.end())
         throw TableError("reduced_cores.csv: no smaller core for " + type.name() + " at section " +
-                         std::to_string(static_cast<double>(section)));
+                         common::formatGeneral(section));
     return it->second;
 }
 

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
             written.insert(file.name);
         }
         const libgen::CableGeometry geometry(facts);
-        std::cout << written.size() << " cable types written to " << out.string() << "\n"
+        std::cout << std::to_string(written.size()) << " cable types written to " << out.string()
+                  << "\n"
                   << "fitted sheath allowance: " << common::formatFixed(geometry.sheathA(), 3)
                   << " mm + " << common::formatFixed(geometry.sheathB(), 4)
                   << " x laid-up diameter\n"

@@ -7,6 +7,7 @@
 #include "cablegeometry.h"
 #include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "csvtable.h"
 
 namespace libgen {
 
@@ -47,6 +48,8 @@ std::vector<CableRow> deriveCableType(const Facts& facts, const CableTypeSpec& t
                         c.sampleAirTemp, c.sampleSoilTemp, c.sampleDepth, c.sampleThermalRes,
                         electrics.operatingTemperature(type.insulation)});
     }
+    if (rows.empty())
+        throw TableError("types.csv: no standard section in the range of " + type.name());
     return rows;
 }
 

@@ -1,0 +1,34 @@
+#include "ohmara/geometry.h"
+
+#include <cmath>
+
+namespace ohmara {
+
+QRect bandRegion(int position) {
+    switch (position) {
+        case 1:
+            return QRect(QPoint(32, 2), QPoint(36, 47));  // on the left cap
+        case 2:
+            return QRect(QPoint(52, 7), QPoint(56, 42));
+        case 3:
+            return QRect(QPoint(72, 7), QPoint(76, 42));
+        case 4:
+            return QRect(QPoint(92, 7), QPoint(96, 42));
+        case 5:
+            return QRect(QPoint(123, 2), QPoint(128, 47));  // on the right cap
+        default:
+            return QRect();
+    }
+}
+
+int rowAt(int x, int y) noexcept {
+    if (x < 0 || x >= kColumnSize.width() || y < 0 || y >= kColumnSize.height())
+        return -1;
+    return y / kCellHeight;
+}
+
+int pointsToPixels(int points) noexcept {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+}  // namespace ohmara

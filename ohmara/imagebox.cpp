@@ -1,0 +1,61 @@
+#include "ohmara/imagebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ohmara {
+
+ImageBox::ImageBox(const QString& name, const QRect& geometry, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setMouseTracking(true);
+}
+
+void ImageBox::setPicture(const QImage& picture) {
+    m_picture = picture;
+    update();
+}
+
+QImage& ImageBox::canvas() {
+    if (m_picture.isNull()) {
+        m_picture = QImage(size(), QImage::Format_RGB32);
+        m_picture.fill(Qt::white);
+    }
+    return m_picture;
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}
+
+// Every pointer event is accepted: a box the handlers ignore must not pass the
+// movement on to the window, whose own handler clears the read-out strip.
+void ImageBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint p = event->position().toPoint();
+    emit mouseMoved(p.x(), p.y());
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+}  // namespace ohmara

@@ -1,0 +1,13 @@
+// Ohmara, the resistor colour-code calculator.
+#include <QApplication>
+
+#include "ohmara/fmres.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ohmara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ohmara"));
+    ohmara::TfmRes fmRes(static_cast<int>(QCoreApplication::arguments().size()) - 1);
+    fmRes.show();
+    return QApplication::exec();
+}

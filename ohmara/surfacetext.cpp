@@ -1,0 +1,40 @@
+#include "ohmara/surfacetext.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "ohmara/geometry.h"
+
+namespace ohmara {
+
+QFont surfaceFont(const QString& family, int points) {
+    QFont font(family);
+    font.setPixelSize(pointsToPixels(points));
+    return font;
+}
+
+QFont defaultSurfaceFont() {
+    QFont font;
+    // "MS Sans Serif" is narrow; of the faces found on Linux desktops these come
+    // closest in width, so the value line keeps inside its box.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(pointsToPixels(8));
+    return font;
+}
+
+QRect writeText(QImage& surface, const QFont& font, const QColor& color, QPoint topLeft,
+                const QString& text, Background background) {
+    const QFontMetrics metrics(font);
+    const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    QPainter painter(&surface);
+    if (background == Background::Opaque)
+        painter.fillRect(box, Qt::white);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
+    return box;
+}
+
+}  // namespace ohmara

@@ -8,6 +8,7 @@
 
 #include "ohmara/fmres.h"
 #include "ohmara/geometry.h"
+#include "ohmara/pictures.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
 namespace {
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir.path());
     qtcommon::FakeUiServices fake;
     fake.families = {QStringLiteral("Arial")};
+
+    const QImage icon = ohmara::programIcon();
+    icon.save(dir.filePath(QStringLiteral("ohmara-icon.png")));
+    icon.scaled(icon.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(dir.filePath(QStringLiteral("ohmara-icon-8x.png")));
 
     ohmara::TfmRes window;
     window.show();

@@ -110,17 +110,28 @@ void TfrmSJK::buildGrid() {
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    for (int column = 0; column < CableGridModel::ColumnCount; ++column) {
-        const int needed = header->sectionSizeHint(column);
-        header->resizeSection(column, std::max(kColumnWidths[column], needed));
-    }
     sg->installEventFilter(this);
 
     // A reset (clearing, loading) drops the current cell; the grid always has
     // one, on the first row, in the column the user was in.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { m_columnBeforeReset = std::max(sg->currentIndex().column(), 0); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { selectRow(0); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumns();
+        selectRow(0);
+    });
+}
+
+void TfrmSJK::fitColumns() {
+    // The documented widths are too narrow for some headers and numbers in
+    // this font; a column is widened, never cut.
+    QHeaderView* header = sg->horizontalHeader();
+    const QAbstractItemView* view = sg;  // QTableView hides this overload
+    for (int column = 0; column < CableGridModel::ColumnCount; ++column) {
+        const int needed =
+            std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+        header->resizeSection(column, std::max(kColumnWidths[column], needed));
+    }
 }
 
 void TfrmSJK::buildButtons() {

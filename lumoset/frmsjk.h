@@ -51,6 +51,7 @@ class TfrmSJK : public QWidget {
   private:
     void buildGrid();
     void buildButtons();
+    void fitColumns();
     // The key filter of the grid and its cell editor; true when the key is
     // swallowed.
     bool sgKeyPress(QKeyEvent* event, bool editing);

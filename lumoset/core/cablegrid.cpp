@@ -14,11 +14,12 @@ namespace {
 // as the next number, so a longer number would shift the fields of its line.
 constexpr std::size_t kLongestReadableText = cablefile::kMaxTokenLength;
 
-std::size_t trimmedLength(const std::string& text) {
+std::string_view withoutBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return 0;
-    return text.find_last_not_of(' ') - first + 1;
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -94,10 +95,20 @@ std::optional<int> CableGrid::moveRowUp(int row) {
 void CableGrid::tidyUp() {
     for (TextRow& row : m_rows) {
         for (std::string& text : row) {
+            const std::string_view token = withoutBlanks(text);
+            if (!common::isNumberToken(token)) {
+                text = "0";
+                continue;
+            }
+            // Only an exponent or a very long text can leave the range of an
+            // extended float; the shape check settles every other cell.
+            const bool longText = token.size() > kLongestReadableText;
+            if (!longText && token.find_first_of("eE") == std::string_view::npos)
+                continue;
             const auto value = common::parseNumberText(text);
             if (!value) {
                 text = "0";
-            } else if (trimmedLength(text) > kLongestReadableText) {
+            } else if (longText) {
                 text = common::formatGeneral(*value);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/runtimeerror.h"
 #include "lumoset/core/gridfile.h"
 #include "qtcommon/qstrings.h"
 
@@ -78,7 +79,7 @@ void CableGridModel::clear() {
 
 void CableGridModel::insertEmptyRow(int row) {
     if (row < 0 || row > rowCount()) {
-        m_grid.insertEmptyRow(row);  // raises the index error
+        throw common::RuntimeError::listIndexOutOfBounds(row);
     }
     beginInsertRows({}, row, row);
     m_grid.insertEmptyRow(row);
@@ -91,7 +92,9 @@ int CableGridModel::deleteRow(int row) {
         allCellsChanged();
         return selected;
     }
-    m_grid.cell(row, 0);  // raises the index error before the view hears of a removal
+    if (row < 0 || row >= rowCount()) {
+        throw common::RuntimeError::listIndexOutOfBounds(row);
+    }
     beginRemoveRows({}, row, row);
     const int selected = m_grid.deleteRow(row);
     endRemoveRows();

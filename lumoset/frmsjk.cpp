@@ -123,8 +123,8 @@ void TfrmSJK::buildGrid() {
 }
 
 void TfrmSJK::fitColumns() {
-    // The documented widths are too narrow for some headers and numbers in
-    // this font; a column is widened, never cut.
+    // The standard widths are too narrow for some headers and numbers in a
+    // bold 17-pixel font; a column is widened, never cut.
     QHeaderView* header = sg->horizontalHeader();
     const QAbstractItemView* view = sg;  // QTableView hides this overload
     for (int column = 0; column < CableGridModel::ColumnCount; ++column) {
@@ -177,13 +177,14 @@ void TfrmSJK::buildButtons() {
         {fileLayout, "btnSaveAs", "另存为", "当前电缆换名存盘", &TfrmSJK::btnSaveAsClick, false},
         {fileLayout, "btnExit", "退出", "", &TfrmSJK::btnExitClick, true},
     };
-    for (const auto& spec : buttons) {
-        if (spec.atRight)
-            spec.row->addStretch();
-        QPushButton* b = button(QString::fromUtf8(spec.name), QString::fromUtf8(spec.caption),
-                                QString::fromUtf8(spec.hint), spec.row->parentWidget());
-        spec.row->addWidget(b);
-        bind(b, spec.handler);
+    for (const auto& entry : buttons) {
+        if (entry.atRight) {
+            entry.row->addStretch();
+        }
+        QPushButton* b = button(QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption),
+                                QString::fromUtf8(entry.hint), entry.row->parentWidget());
+        entry.row->addWidget(b);
+        bind(b, entry.handler);
     }
     for (QHBoxLayout* row : {rowLayout, fileLayout}) row->setContentsMargins(4, 3, 4, 3);
 

@@ -31,7 +31,7 @@ struct OrderCase {
 
 class ExchangeSortCases : public testing::TestWithParam<OrderCase> {};
 
-TEST_P(ExchangeSortCases, GivesTheDocumentedOrder) {
+TEST_P(ExchangeSortCases, GivesTheExchangeOrder) {
     EXPECT_EQ(exchangeSortOrder(GetParam().keys), GetParam().expected);
 }
 

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     save(view, out / "chart-sample.png");
 
     // The cross-hair over the right half of the fifth section, half-way down.
-    const ChartLayout& g = view.layout();
+    const ChartLayout g = view.layout();
     const int x = g.bottomAxisPixel(4.3);
     const int y = (g.T() + g.B()) / 2 - g.dy();
     moveCrossHair(g, x, y, crossX, crossY,

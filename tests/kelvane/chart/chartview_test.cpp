@@ -97,7 +97,7 @@ class ChartViewTest : public QObject {
         host.sectionCount = table.Count();  // a cable type is loaded, nothing calculated
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const ChartLayout& g = host.Chart1->layout();
+        const ChartLayout g = host.Chart1->layout();
         const QPoint at = overRearWall(g, 0);
         QTest::mouseMove(host.Chart1, at);
         QCOMPARE(host.crossX, at.x());  // the cross-hair is drawn all the same
@@ -154,7 +154,7 @@ class ChartViewTest : public QObject {
         host.calculate(table, samples::startInputs(100));
         host.Chart1->zoomByPercent(90);  // room left of section 0 and right of the last
         QApplication::processEvents();
-        const ChartLayout& g = host.Chart1->layout();
+        const ChartLayout g = host.Chart1->layout();
         QTest::mouseMove(host.Chart1, overRearWall(g, 3));
         QVERIFY(!host.ShowM->text().isEmpty());
         QTest::mouseMove(host.Chart1, overRearWall(g, table.Count() + 0.2));
@@ -173,7 +173,7 @@ class ChartViewTest : public QObject {
         const QImage chart = drawnChart(host.Chart1);
         QCOMPARE(onScreen(host.Chart1), chart);
 
-        const ChartLayout& g = host.Chart1->layout();
+        const ChartLayout g = host.Chart1->layout();
         const QPoint at = overRearWall(g, 4.3);
         QTest::mouseMove(host.Chart1, at);
         const QImage crossed = onScreen(host.Chart1);
@@ -207,7 +207,7 @@ class ChartViewTest : public QObject {
         const QImage chart = drawnChart(host.Chart1);
         QCOMPARE(onScreen(host.Chart1), chart);
 
-        const ChartLayout& g = host.Chart1->layout();
+        const ChartLayout g = host.Chart1->layout();
         const QPoint next = overRearWall(g, 6);
         QTest::mouseMove(host.Chart1, next);
         QCOMPARE(differences(chart, onScreen(host.Chart1)), crossHairPixels(g, next.x(), next.y()));
@@ -220,7 +220,7 @@ class ChartViewTest : public QObject {
         host.calculate(table, samples::startInputs(100));
         QApplication::processEvents();
         const int drawings = host.Chart1->drawCount();
-        const ChartLayout& g = host.Chart1->layout();
+        const ChartLayout g = host.Chart1->layout();
         for (double v = 0; v < table.Count(); v += 0.5) {
             QTest::mouseMove(host.Chart1, overRearWall(g, v));
             QApplication::processEvents();
@@ -341,7 +341,7 @@ class ChartViewTest : public QObject {
         const CalculationInputs in = samples::startInputs(100);
         host.calculate(table, in);
         const QImage chart = drawnChart(host.Chart1);
-        const ChartLayout& g = host.Chart1->layout();
+        const ChartLayout g = host.Chart1->layout();
 
         // Every sensitivity bar (in front) shows its point's colour on most of its face.
         for (const BarShape& b : barShapes(g, host.chartData.series2, BarSlot::Front)) {
@@ -368,11 +368,17 @@ class ChartViewTest : public QObject {
             QVERIFY2(seen, qPrintable(QString::number(b.index)));
         }
         // The front half of the line-length outline lies green over the bars.
+        // The line and its marks are drawn over it; without the marks only the
+        // line crosses it.
         const LevelPixels y = levelPixels(g, samples::levelsOf(in));
+        host.chartData.series3.marksVisible = false;
+        host.Chart1->refresh();
+        const QImage noMarks = drawnChart(host.Chart1);
         int green = 0;
-        for (int x = g.L() + 2; x < g.R() - 2; ++x)
-            green += QColor(chart.pixel(x, y.yL)) == QColor(0, 128, 0);
-        QVERIFY(green > (g.R() - g.L()) * 3 / 4);
+        for (int x = g.L() + 2; x < g.R() - 2; ++x) {
+            green += QColor(noMarks.pixel(x, y.yL)) == QColor(0, 128, 0);
+        }
+        QVERIFY2(green * 5 > (g.R() - g.L()) * 4, qPrintable(QString::number(green)));
         // White level texts above the line-length and current levels.
         auto whiteIn = [&](QRect r) {
             int n = 0;

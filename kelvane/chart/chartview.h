@@ -9,11 +9,15 @@
 // chart: drawing the same one again removes it. Every new drawing of the chart
 // wipes the cross-hairs and then calls the after-draw hook.
 //
-// How TfrmFace hooks in (Chart1 is a ChartView, objectName "Chart1"):
+// How TfrmFace hooks in. Chart1 becomes a ChartView (objectName "Chart1") in
+// Panel10, the window keeps a ChartData chartData for the engine to fill, and
+// its handlers are the hooks (names from kelvane::chart):
 //
-//     Chart1->setData(&chartData);                  // the data the engine fills
-//     Chart1->setSeries1BeforeDrawValues([this](ChartCanvas& c) { Series1BeforeDrawValues(c); });
-//     Chart1->setSeries2AfterDrawValues([this](ChartCanvas& c) { Series2AfterDrawValues(c); });
+//     Chart1->setData(&chartData);
+//     Chart1->setSeries1BeforeDrawValues(
+//         [this](ChartCanvas& c) { Series1BeforeDrawValues(c); });
+//     Chart1->setSeries2AfterDrawValues(
+//         [this](ChartCanvas& c) { Series2AfterDrawValues(c); });
 //     Chart1->setAfterDraw([this] { Chart1AfterDraw(); });
 //     Chart1->setMouseMove([this](int x, int y) { Chart1MouseMove(x, y); });
 //
@@ -25,19 +29,24 @@
 //     }
 //     void TfrmFace::Chart1AfterDraw() { crossX = -1; }
 //     void TfrmFace::Chart1MouseMove(int X, int Y) {
-//         auto xorDraw = [this](int x, int y) { Chart1->drawCrossHair(x, y, crossColor,
-//         crossStyle); }; if (!moveCrossHair(Chart1->layout(), X, Y, crossX, crossY, xorDraw))
-//         return; showReadouts(readOut(Chart1->layout(), chartData, X, cables.Count(), calculated),
+//         auto xorDraw = [this](int x, int y) {
+//             Chart1->drawCrossHair(x, y, crossColor, crossStyle);
+//         };
+//         if (!moveCrossHair(Chart1->layout(), X, Y, crossX, crossY, xorDraw)) return;
+//         showReadouts(readOut(Chart1->layout(), chartData, X, cables.Count(), calculated),
 //                      {ShowM, sShowM, ShowR, sShowR, ShowL, sShowL});
 //     }
-//     void TfrmFace::btnZoomInClick() { Chart1->setAnimatedZoom(true, 5);
-//     Chart1->zoomByPercent(110); } void TfrmFace::btnZoomOutClick() { Chart1->zoomByPercent(90); }
+//     void TfrmFace::btnZoomInClick() {
+//         Chart1->setAnimatedZoom(true, 5);
+//         Chart1->zoomByPercent(110);
+//     }
+//     void TfrmFace::btnZoomOutClick() { Chart1->zoomByPercent(90); }
 //     void TfrmFace::btnZoomResClick() { Chart1->undoZoom(); }
 //     void TfrmFace::btnShowClick() { toggleChartSide(*this, *outPanel); }
-//     // after calculate(cables, inputs, chartData) in btnJSClick:
-//     Chart1->refresh();
 //
-// crossColor is Qt::yellow and crossStyle Qt::SolidLine from the start sequence.
+// btnJSClick calls Chart1->refresh() after the engine has filled chartData
+// (also when the engine stopped with an error: the series then hold the points
+// before the fault). crossColor is Qt::yellow and crossStyle Qt::SolidLine.
 
 #include <QImage>
 #include <QTimer>

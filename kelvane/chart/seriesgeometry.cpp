@@ -113,6 +113,10 @@ std::vector<MarkShape> markShapes(const ChartLayout& layout, const ChartSeries& 
                 continue;
             mark = other;
         }
+        // On a crowded axis a mark per point would stack into a column that
+        // hides everything under it.
+        if (!marks.empty() && at.x - marks.back().anchor.x < kMarkMinimumSpacing)
+            continue;
         // Marks come from left to right, so only the recent ones can reach this one.
         widest = std::max(widest, w);
         bool covers = false;

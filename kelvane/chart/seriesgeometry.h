@@ -43,8 +43,10 @@ std::vector<LinePoint> linePoints(const ChartLayout& layout, const ChartSeries& 
 // A mark: the point's label written `kMarkArrowLength` pixels from the point,
 // toward larger values (down on the inverted current axis), with a line from
 // the point to the text. It turns to the other side when it would leave the plot
-// box, and a mark that would cover one already placed is left out.
+// box; a mark that would cover one already placed, or whose point lies closer
+// than kMarkMinimumSpacing pixels to the last marked point, is left out.
 inline constexpr int kMarkArrowLength = 40;
+inline constexpr int kMarkMinimumSpacing = 12;
 struct MarkShape {
     int index = 0;
     Point anchor;    // the point

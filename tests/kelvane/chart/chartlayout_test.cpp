@@ -107,6 +107,15 @@ TEST(ChartLayout, EverythingFitsTheWidgetWithoutOverlapping) {
     }
 }
 
+TEST(ChartLayout, ATinyWidgetStillGivesAUsableBox) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{40, 30}, std::pair{120, 2000}}) {
+        const ChartData data = calculatedData(16);
+        const ChartLayout g = layoutFor(data, w, h);
+        EXPECT_LT(g.L(), g.R()) << w << "x" << h;
+        EXPECT_LT(g.T(), g.B()) << w << "x" << h;
+    }
+}
+
 TEST(ChartLayout, SectionLabelsNameTheirSectionAndThinOutWhenCrowded) {
     const ChartData few = calculatedData(5);
     const ChartLayout g = layoutFor(few);

@@ -5,7 +5,8 @@
 //
 // The cable file defaults to the sample library's YJV 4-core copper cable. The
 // pictures: before any calculation, after one with the start inputs, the same
-// with the cross-hair over a section, zoomed in twice, and 60 sections.
+// with the cross-hair over a section, zoomed in twice, 60 and 1,000 sections,
+// and 60 sections at twice the size.
 
 #include <QApplication>
 #include <QImage>
@@ -100,7 +101,15 @@ int main(int argc, char** argv) {
     view.refresh();
     save(view, out / "chart-60.png");
 
+    samples::fillSyntheticTable(table, 1000);
+    scene.data = samples::calculateChart(table, longLine);
+    view.refresh();
+    save(view, out / "chart-1000.png");
+
     view.resize(2 * kChartWidth, 2 * kChartHeight);
+    samples::fillSyntheticTable(table, 60);
+    scene.data = samples::calculateChart(table, longLine);
+    view.refresh();
     save(view, out / "chart-60-large.png");
     return 0;
 }

@@ -98,6 +98,9 @@ TEST(MarkShapes, SitBelowTheirPointOnTheInvertedAxisStayInTheBoxAndNeverOverlap)
             EXPECT_EQ(std::abs(m.arrowEnd.y - m.anchor.y), kMarkArrowLength);
             EXPECT_GE(m.textBox.y, g.T() - g.dy());
             EXPECT_LE(m.textBox.bottom(), g.B());
+            if (i > 0) {
+                EXPECT_GE(m.anchor.x - marks[i - 1].anchor.x, kMarkMinimumSpacing);
+            }
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(m.textBox.intersects(marks[j].textBox));
         }

@@ -11,8 +11,6 @@
 namespace qtcommon {
 namespace {
 
-QString applicationTitle() { return QApplication::applicationDisplayName(); }
-
 void messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                 const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);

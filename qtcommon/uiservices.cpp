@@ -1,5 +1,7 @@
 #include "qtcommon/uiservices.h"
 
+#include <QCoreApplication>
+
 #include "qtcommon/qtuiservices.h"
 
 namespace qtcommon {
@@ -15,6 +17,10 @@ UiServices& ui() {
 }
 
 void setUiServices(UiServices* services) { g_installed = services; }
+
+void setApplicationTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+
+QString applicationTitle() { return QCoreApplication::applicationName(); }
 
 QString errorBoxText(const QString& text) {
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');

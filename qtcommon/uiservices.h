@@ -48,6 +48,12 @@ UiServices& ui();
 // Installs `services` (not owned) or, with nullptr, goes back to the Qt one.
 void setUiServices(UiServices* services);
 
+// The application title: the caption of the standard error box. It is kept as
+// the application name rather than Qt's display name, which the platform would
+// append to every window title ("Kelvane V1.1 [] — Kelvane V1.1").
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
 // Adds the full stop of the standard error box.
 QString errorBoxText(const QString& text);
 

@@ -2,11 +2,10 @@
 
 #include <QApplication>
 
+#include "qtcommon/uiservices.h"
+
 namespace kelvane {
 
-void setUpApplication(QApplication& app) {
-    app.setApplicationName(QStringLiteral("kelvane"));
-    app.setApplicationDisplayName(applicationTitle());
-}
+void setUpApplication(QApplication&) { qtcommon::setApplicationTitle(applicationTitle()); }
 
 }  // namespace kelvane

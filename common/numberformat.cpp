@@ -19,8 +19,16 @@ struct Decimal {
 
 Decimal toDecimal(long double magnitude) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kExtendedDigits - 1);
+    // Values that a double holds exactly (every value read from a file or
+    // widened from a float) take the much faster double conversion; both
+    // give the same correctly rounded digits of the same value.
+    const auto asDouble = static_cast<double>(magnitude);
+    const auto result =
+        static_cast<long double>(asDouble) == magnitude
+            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble,
+                            std::chars_format::scientific, kExtendedDigits - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                            std::chars_format::scientific, kExtendedDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
     Decimal d;

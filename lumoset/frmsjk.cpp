@@ -273,6 +273,7 @@ std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
     request.title = title;
     request.filter = kFileFilter;
     request.fileName = m_saveDialogName;
+    request.defaultSuffix = kDefaultExtension;
     request.confirmOverwrite = true;
     auto chosen = qtcommon::ui().getSaveFileName(this, request);
     if (chosen) {

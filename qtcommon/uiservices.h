@@ -18,6 +18,7 @@ struct FileDialogRequest {
     QString directory;    // start folder, may be empty
     QString fileName;     // proposed name, may be empty
     QString filter;       // Qt filter string, e.g. "文本文件 (*.txt);;所有文件 (*)"
+    QString defaultSuffix;  // added to a typed name without extension, before the overwrite check
     bool confirmOverwrite = false;  // save dialogs only
 };
 

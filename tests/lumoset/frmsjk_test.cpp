@@ -204,6 +204,8 @@ class FrmSJKTest : public QObject {
         QCOMPARE(m_fake->fileRequests.size(), 1);
         QCOMPARE(m_fake->fileRequests.front().title, QString("电缆数据库另存为..."));
         QVERIFY(m_fake->fileRequests.front().confirmOverwrite);
+        // The dialog adds ".txt" to a typed name before it asks about replacing.
+        QCOMPARE(m_fake->fileRequests.front().defaultSuffix, QString("txt"));
         // The empty grid is one line of fourteen zeros; the name gets ".txt".
         QCOMPARE(readAll(path("new.txt")), kZeroRow.toLatin1() + "\r\n");
         QCOMPARE(window().windowTitle(), QString("Lumoset new.txt"));

@@ -1,0 +1,29 @@
+#pragma once
+// Result files: the report kept as numbered blocks, one per save. A block is an
+// empty line, the header "第n次保存计算结果 " followed by the moment of saving,
+// then the report lines as they stand. Files are GBK with CR LF line ends; this
+// unit builds the bytes and leaves the disk to the caller.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvane {
+
+// The moment of a save as the system writes it: its short date and, unless the
+// moment is exactly midnight, its long time. Already formatted by the caller,
+// who knows the system's formats.
+struct SaveMoment {
+    std::string date;
+    std::string time;  // empty: left out (midnight)
+};
+
+// "第n次保存计算结果 " + date, then one blank and the time when there is one.
+std::string resultBlockHeader(int blockNumber, const SaveMoment& moment);
+
+// Block `blockNumber` as it goes into the file: GBK, every line ended by CR LF.
+// `reportLines` are UTF-8 without line ends.
+std::string resultBlockBytes(int blockNumber, const SaveMoment& moment,
+                             const std::vector<std::string>& reportLines);
+
+}  // namespace kelvane

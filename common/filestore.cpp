@@ -59,6 +59,16 @@ void rejectFolder(const std::filesystem::path& path) {
     }
 }
 
+// Writes straight into an existing file that is not a regular file (a device
+// such as /dev/full, a pipe): renaming over it would replace the device itself.
+void overwriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+    FileDescriptor fd = openOrThrow(path, O_WRONLY | O_TRUNC);
+    writeAll(fd.get(), bytes, path);
+    if (const int err = fd.close(); err != 0) {
+        throw fileError(err, path);
+    }
+}
+
 }  // namespace
 
 std::string readFileBytes(const std::filesystem::path& path) {
@@ -78,8 +88,19 @@ std::string readFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-void replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
-    rejectFolder(path);
+void replaceFileContents(const std::filesystem::path& requested, std::string_view bytes) {
+    rejectFolder(requested);
+    // Replace the file a symbolic link points to, not the link.
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::is_symlink(requested, ec)
+                                           ? std::filesystem::weakly_canonical(requested, ec)
+                                           : requested;
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        overwriteInPlace(path, bytes);
+        return;
+    }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int raw = ::mkstemp(pattern.data());
@@ -89,10 +110,15 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
     const std::filesystem::path temp = pattern;
     FileDescriptor fd(raw);
     try {
-        // mkstemp creates the file for its owner only; give it the usual mode.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd.get(), 0666 & ~mask);
+        // mkstemp creates the file for its owner only: give it the mode of the
+        // file it replaces, or the usual mode of a new file.
+        mode_t mode = existing.st_mode & 07777;
+        if (!exists) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(fd.get(), mode);
         writeAll(fd.get(), bytes, path);
         if (::fsync(fd.get()) != 0) {
             throw fileError(errno, path);
@@ -105,7 +131,6 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
             throw fileError(errno, path);
         }
     } catch (...) {
-        std::error_code ec;
         std::filesystem::remove(temp, ec);
         throw;
     }

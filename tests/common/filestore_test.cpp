@@ -78,3 +78,40 @@ TEST_F(FileStoreTest, FolderInPlaceOfTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileStoreTest, ReplaceThroughASymbolicLinkKeepsTheLink) {
+    const fs::path target = dir / "real.txt";
+    const fs::path link = dir / "link.txt";
+    common::replaceFileContents(target, "old");
+    fs::create_symlink(target, link);
+    common::replaceFileContents(link, "new");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(common::readFileBytes(target), "new");
+}
+
+TEST_F(FileStoreTest, ReplaceKeepsTheModeOfTheFileItReplaces) {
+    const fs::path file = dir / "mode.txt";
+    common::replaceFileContents(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    common::replaceFileContents(file, "new");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A device is written in place, never renamed over: a full device reports the
+// system's "no space" code and stays the device it was.
+TEST(FileStoreDevice, FullDeviceReportsAnIoErrorAndStaysADevice) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    try {
+        common::replaceFileContents("/dev/full", "report\r\n");
+        ADD_FAILURE() << "writing to a full device succeeded";
+    } catch (const common::RuntimeError& e) {
+        EXPECT_STREQ(e.what(), "I/O error 28");
+    }
+    EXPECT_THROW(common::appendToFile("/dev/full", "x"), common::RuntimeError);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+}  // namespace

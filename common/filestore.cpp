@@ -73,6 +73,12 @@ void overwriteInPlace(const std::filesystem::path& path, std::string_view bytes)
 
 std::string readFileBytes(const std::filesystem::path& path) {
     rejectFolder(path);
+    // Only regular files are data: a device such as /dev/zero would never end
+    // and a pipe would block the window.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        throw RuntimeError::fileAccessDenied();
+    }
     FileDescriptor fd = openOrThrow(path, O_RDONLY);
     std::string bytes;
     char buffer[65536];

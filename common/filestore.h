@@ -8,7 +8,8 @@
 
 namespace common {
 
-// Reads the whole file. A folder in place of the file is "File access denied".
+// Reads the whole file. A folder, device or pipe in place of the file is
+// "File access denied".
 std::string readFileBytes(const std::filesystem::path& path);
 
 // Replaces the file with `bytes`: writes a temporary file in the same folder,

@@ -114,4 +114,9 @@ TEST(FileStoreDevice, FullDeviceReportsAnIoErrorAndStaysADevice) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
+TEST(FileStoreDevice, DevicesAreNotReadAsFiles) {
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
+    EXPECT_THROW(common::readFileBytes("/dev/zero"), common::RuntimeError);
+}
+
 }  // namespace

@@ -328,3 +328,53 @@ TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files from colleagues, e-mail and USB sticks: the program ends with the
+// error users know, never crashes or hangs, and a failed output is a failure.
+TEST_F(KelvaneCalc, HostileFilesAndTargets) {
+    std::string noise(10 * 1024 * 1024, '\0');
+    unsigned state = 20261216;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    write("noise.txt", noise);
+    write("blanks.txt", std::string(100000, ' ') + kCableFile);
+    write("digits.txt", std::string(10000, '7') + "\r\n");
+    write("电缆/铜芯电缆.txt", kCableFile);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* errStart;
+    } cases[] = {
+        {"random bytes", {"noise.txt"}, 3, "kelvane-calc: noise.txt: "},
+        {"random bytes as a batch", {"--batch", "noise.txt", "yjv.txt"}, 2, "kelvane-calc: noise.txt: "},
+        {"a line of 100,000 blanks", {"blanks.txt"}, 0, ""},
+        {"a token of 10,000 digits", {"digits.txt"}, 3,
+         "kelvane-calc: digits.txt: Floating point overflow"},
+        {"Chinese folder and file names", {"电缆/铜芯电缆.txt"}, 0, ""},
+        {"a device as data file", {"/dev/zero"}, 3, "kelvane-calc: /dev/zero: File access denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err.substr(0, std::string(c.errStart).size()), c.errStart);
+        if (c.status == 0) {
+            EXPECT_EQ(linesOf(r.out).front(), kStartReport.front());
+        }
+    }
+}
+
+TEST_F(KelvaneCalc, OutputToAFullDeviceIsAFailure) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    const ProcessResult r =
+        clitest::runProcess("/bin/sh", {"-c", "'" + m_program.string() + "' yjv.txt > /dev/full"}, m_dir);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 
 #include "kelvane/app/cosspinedit.h"
 #include "kelvane/app/toolicons.h"
+#include "kelvane/chart/chartview.h"
 #include "kelvane/core/loadcurrent.h"
 
 namespace kelvane {
@@ -348,14 +349,10 @@ void buildOutputSide(FaceControls& c, const Scale& s) {
 
     c.Panel10 = panel(c.outPanel, "Panel10", false);
     auto* chartPlace = tightLayout<QVBoxLayout>(c.Panel10);
-    auto* chart = new QFrame(c.Panel10);
-    chart->setObjectName(QStringLiteral("Chart1"));
-    chart->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    chart->setToolTip(tr8("鼠标右键拖动"));
-    chart->setAutoFillBackground(true);
-    chart->setBackgroundRole(QPalette::Base);
-    c.Chart1 = chart;
-    chartPlace->addWidget(chart);
+    // The chart brings its own hint ("鼠标右键拖动") and draws every pixel itself.
+    c.Chart1 = new chart::ChartView(c.Panel10);
+    c.Chart1->setObjectName(QStringLiteral("Chart1"));
+    chartPlace->addWidget(c.Chart1);
 
     column->addWidget(panel5);
     column->addWidget(c.Panel10, 1);

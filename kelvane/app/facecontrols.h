@@ -19,6 +19,9 @@ class QWidget;
 namespace kelvane {
 
 class TCosSpinEdit;
+namespace chart {
+class ChartView;
+}
 
 struct FaceControls {
     // Input side
@@ -74,7 +77,7 @@ struct FaceControls {
     QLabel* sShowR = nullptr;
     QLabel* ShowR = nullptr;
     QFrame* Panel10 = nullptr;
-    QWidget* Chart1 = nullptr;  // the chart's place until the chart moves in
+    chart::ChartView* Chart1 = nullptr;
 
     // Quick menus
     QMenu* JZPopupMenu = nullptr;

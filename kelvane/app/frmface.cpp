@@ -121,6 +121,7 @@ void TfrmFace::connectHandlers() {
     bind(c.btnCalc, &QPushButton::clicked, [this] { btnJSClick(); });
     bind(c.btnExit, &QToolButton::clicked, [this] { btnExitClick(); });
     bind(c.btnExit2, &QPushButton::clicked, [this] { btnExitClick(); });
+    connectChart();
 }
 
 bool TfrmFace::eventFilter(QObject* watched, QEvent* event) {

@@ -7,7 +7,8 @@
 // Handlers keep their documented names and are spread over files by what they
 // do: frmface.cpp (start and end), frmface_inputs.cpp (design inputs and load
 // current), frmface_menus.cpp (quick menus), frmface_library.cpp (cable types),
-// frmface_calculate.cpp (the selection engine).
+// frmface_calculate.cpp (the selection engine), frmface_chart.cpp (the result
+// chart's drawing hooks, mouse read-out, zoom and show/hide).
 
 #include <QColor>
 #include <QCoreApplication>
@@ -16,11 +17,16 @@
 
 #include "kelvane/app/facecontrols.h"
 #include "kelvane/core/cablestring.h"
+#include "kelvane/core/chartdata.h"
 
 class QAction;
 class QComboBox;
 
 namespace kelvane {
+
+namespace chart {
+struct ChartCanvas;
+}
 
 class TfrmFace : public QWidget {
     Q_OBJECT
@@ -49,6 +55,9 @@ class TfrmFace : public QWidget {
     int crossY() const noexcept { return m_crossY; }
     const QColor& crossColor() const noexcept { return m_crossColor; }
     Qt::PenStyle crossStyle() const noexcept { return m_crossStyle; }
+
+    // What the result chart shows: the series of the last calculation.
+    const ChartData& chartData() const noexcept { return m_chartData; }
 
     const FaceControls& controls() const noexcept { return m_ui; }
 
@@ -94,6 +103,17 @@ class TfrmFace : public QWidget {
     // Selection engine (frmface_calculate.cpp)
     void btnJSClick();
 
+    // Result chart (frmface_chart.cpp)
+    void connectChart();
+    void Series1BeforeDrawValues(chart::ChartCanvas& canvas);
+    void Series2AfterDrawValues(chart::ChartCanvas& canvas);
+    void Chart1AfterDraw();
+    void Chart1MouseMove(int X, int Y);
+    void btnZoomInClick();
+    void btnZoomOutClick();
+    void btnZoomResClick();
+    void btnShowClick();
+
     FaceControls m_ui;
 
     int m_crossX = -1;
@@ -116,6 +136,8 @@ class TfrmFace : public QWidget {
     QString m_programFolder;  // as given to the constructor
     // Always present, so a start that stopped early still leaves a usable table.
     TCableString m_cables;
+    // The chart's series and axes; the engine fills them, the chart draws them.
+    ChartData m_chartData;
 };
 
 }  // namespace kelvane

@@ -192,7 +192,7 @@ class InputsTest : public QObject {
         auto* editLength = child<QLineEdit>(face.get(), "editLength");
         typeInto(editLength, "3..");
         QCOMPARE(fake->beeps, 1);
-        QTest::mouseClick(child<QToolButton>(face.get(), "btnJS"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(face.get(), "btnZoomOut"), Qt::LeftButton);
         QCOMPARE(fake->beeps, 1);
         QCOMPARE(face->lineLength(), 3.0L);
         QCOMPARE(fake->errors, QStringList());

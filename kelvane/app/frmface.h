@@ -138,6 +138,7 @@ class TfrmFace : public QWidget {
     TCableString m_cables;
     // The chart's series and axes; the engine fills them, the chart draws them.
     ChartData m_chartData;
+    int m_widthWithChart = 0;  // the window's width when the chart side was last hidden
 };
 
 }  // namespace kelvane

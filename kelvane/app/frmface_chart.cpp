@@ -81,7 +81,16 @@ void TfrmFace::btnZoomResClick() {
 }
 
 void TfrmFace::btnShowClick() {
+    const bool hiding = !m_ui.outPanel->isHidden();
+    if (hiding) {
+        m_widthWithChart = width();
+    }
     chart::toggleChartSide(*this, *m_ui.outPanel);
+    // A window the user had widened, or one grown with a large font, gets its
+    // width back rather than the narrower design width.
+    if (!hiding && m_widthWithChart > width()) {
+        resize(m_widthWithChart, height());
+    }
 }
 
 }  // namespace kelvane

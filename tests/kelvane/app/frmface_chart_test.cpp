@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -244,33 +245,52 @@ class ChartTest : public QObject {
         QCOMPARE(chart->layout().scales().left.maximum, 300.0);
     }
 
+    void showButtonHidesAndShowsTheChartSide_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("usual font") << 9;
+        QTest::newRow("large font") << 16;
+    }
     void showButtonHidesAndShowsTheChartSide() {
+        QFETCH(int, pointSize);
+        const QFont font = QApplication::font();
+        QFont larger = font;
+        larger.setPointSize(pointSize);
+        QApplication::setFont(larger);
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(font); });
         ShownFace w;
         pressCalc(*w.face);
         ChartView* chart = chartOf(*w.face);
-        const QImage before = drawnChart(chart);
+        const int startWidth = w.face->width();
+        const QSize chartSize = chart->size();
         const std::vector<kelvane::ChartPoint> points = w.face->chartData().series1.points;
         QCOMPARE(int(points.size()), calctesting::kYjvSections);
         auto* outPanel = child<QWidget>(w.face.get(), "outPanel");
         auto* inPanel = child<QWidget>(w.face.get(), "InPanel");
         auto* btnShow = child<QToolButton>(w.face.get(), "btnShow");
 
+        // Narrowed to 370, or to the whole input side when its text needs more.
         QTest::mouseClick(btnShow, Qt::LeftButton);
         QApplication::processEvents();
         QVERIFY(outPanel->isHidden());
-        QCOMPARE(w.face->width(), 370);
-        // The whole input side stays in view.
+        QCOMPARE(w.face->width(), std::max(370, inPanel->width()));
         QVERIFY(inPanel->geometry().right() < w.face->width());
+        if (pointSize == 9) QCOMPARE(w.face->width(), 370);
 
+        // Back at 750, or at the width it opened with when that was more; the
+        // same chart.
         QTest::mouseClick(btnShow, Qt::LeftButton);
         QApplication::processEvents();
         QVERIFY(!outPanel->isHidden());
-        QCOMPARE(w.face->width(), 750);
-        // The same chart, a little wider than at start (the window opened 750 wide
-        // outside its frame).
+        QCOMPARE(w.face->width(), std::max(750, startWidth));
         QCOMPARE(w.face->chartData().series1.points, points);
-        QCOMPARE(chart->height(), before.height() / before.devicePixelRatio());
-        QVERIFY(chart->width() >= before.width() / before.devicePixelRatio());
+        QCOMPARE(chart->height(), chartSize.height());
+        QVERIFY(chart->width() >= chartSize.width());
+
+        // A window widened by the user comes back at its own width.
+        w.face->resize(startWidth + 150, w.face->height());
+        QTest::mouseClick(btnShow, Qt::LeftButton);
+        QTest::mouseClick(btnShow, Qt::LeftButton);
+        QCOMPARE(w.face->width(), startWidth + 150);
         QCOMPARE(w.fake.calls, QStringList());
     }
 };

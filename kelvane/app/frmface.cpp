@@ -106,6 +106,7 @@ void TfrmFace::connectHandlers() {
         box->installEventFilter(this);
     }
     bind(c.cmbCableType, &QComboBox::activated, [this] { cmbCableTypeChange(); });
+    connectOutput();
 
     bind(c.btnJZ, &QToolButton::clicked, [this] { btnJZ1Click(); });
     connect(c.btnJZ, &QWidget::customContextMenuRequested, this,

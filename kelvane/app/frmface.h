@@ -12,8 +12,12 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "kelvane/app/facecontrols.h"
 #include "kelvane/core/cablestring.h"
@@ -50,6 +54,8 @@ class TfrmFace : public QWidget {
     int saveCount() const noexcept { return m_saveCount; }
     bool saveFileChosen() const noexcept { return m_saveFileChosen; }
     const QString& userName() const noexcept { return m_userName; }
+    // The clock that stamps saved result blocks; tests set a fixed one.
+    void setClock(std::function<QDateTime()> now);
     bool calculated() const noexcept { return m_calculated; }
     int crossX() const noexcept { return m_crossX; }
     int crossY() const noexcept { return m_crossY; }
@@ -103,6 +109,16 @@ class TfrmFace : public QWidget {
     // Selection engine (frmface_calculate.cpp)
     void btnJSClick();
 
+    // Saving, printing and user name (frmface_output.cpp)
+    void connectOutput();
+    void btnSaveClick();
+    void btnSaveAsClick();
+    void btnPrintClick();
+    void btnLogClick();
+    void startResultFile(const QString& dialogTitle);
+    std::string resultBlock(int blockNumber) const;
+    QStringList memoLines() const;
+
     // Result chart (frmface_chart.cpp)
     void connectChart();
     void Series1BeforeDrawValues(chart::ChartCanvas& canvas);
@@ -132,6 +148,9 @@ class TfrmFace : public QWidget {
     int m_saveCount = 0;
     bool m_saveFileChosen = false;
     QString m_userName;
+    QString m_resultFile;      // the current result file, once one has been written
+    QString m_saveDialogName;  // the name the save dialog proposes
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
     QString m_exePath;
     QString m_programFolder;  // as given to the constructor
     // Always present, so a start that stopped early still leaves a usable table.

@@ -19,12 +19,18 @@ struct HeaderCase {
 };
 
 const HeaderCase kHeaders[] = {
-    {"first block, Chinese short date and long time", 1, {"2024/6/7", "14:03:05"},
+    {"first block, Chinese short date and long time",
+     1,
+     {"2024/6/7", "14:03:05"},
      "第1次保存计算结果 2024/6/7 14:03:05"},
     {"two-digit block number", 12, {"2024/6/7", "9:00:00"}, "第12次保存计算结果 2024/6/7 9:00:00"},
-    {"midnight leaves the time and its blank out", 3, {"2024/6/8", ""},
+    {"midnight leaves the time and its blank out",
+     3,
+     {"2024/6/8", ""},
      "第3次保存计算结果 2024/6/8"},
-    {"time with an AM/PM marker", 2, {"6/7/24", "2:03:05 PM"},
+    {"time with an AM/PM marker",
+     2,
+     {"6/7/24", "2:03:05 PM"},
      "第2次保存计算结果 6/7/24 2:03:05 PM"},
 };
 
@@ -56,7 +62,8 @@ TEST(ResultFile, EmptyReportGivesEmptyLineAndHeaderOnly) {
 }
 
 TEST(ResultFile, CharacterOutsideGbkBecomesQuestionMark) {
-    const std::string bytes = resultBlockBytes(1, {"d", ""}, {"A\xF0\x9F\x98\x80" "B"});
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const std::string bytes = resultBlockBytes(1, {"d", ""}, {"A" + emoji + "B"});
     EXPECT_TRUE(bytes.ends_with("\r\nA?B\r\n")) << bytes;
 }
 

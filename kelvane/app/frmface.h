@@ -8,7 +8,8 @@
 // do: frmface.cpp (start and end), frmface_inputs.cpp (design inputs and load
 // current), frmface_menus.cpp (quick menus), frmface_library.cpp (cable types),
 // frmface_calculate.cpp (the selection engine), frmface_chart.cpp (the result
-// chart's drawing hooks, mouse read-out, zoom and show/hide).
+// chart's drawing hooks, mouse read-out, zoom and show/hide), frmface_output.cpp
+// (saving, printing and the user name).
 
 #include <QColor>
 #include <QCoreApplication>

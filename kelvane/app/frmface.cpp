@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "kelvane/app/aboutdlg.h"
 #include "kelvane/app/application.h"
 #include "kelvane/app/cosspinedit.h"
 #include "qtcommon/handlerguard.h"
@@ -32,6 +33,7 @@ TfrmFace::TfrmFace(const QString& exePath, QWidget* parent)
     connectHandlers();
     // A failing step is reported and the window opens with the state reached so far.
     qtcommon::guarded(this, [this] { FormCreate(); });
+    m_AboutDlg = new TAboutDlg(this);
 }
 
 TfrmFace::~TfrmFace() {
@@ -122,6 +124,11 @@ void TfrmFace::connectHandlers() {
     bind(c.btnCalc, &QPushButton::clicked, [this] { btnJSClick(); });
     bind(c.btnExit, &QToolButton::clicked, [this] { btnExitClick(); });
     bind(c.btnExit2, &QPushButton::clicked, [this] { btnExitClick(); });
+    bind(c.btnJZMore, &QToolButton::clicked, [this] { btnJZMoreClick(); });
+    bind(c.btnCableMore, &QToolButton::clicked, [this] { btnCableMoreClick(); });
+    bind(c.btnHelp, &QToolButton::clicked, [this] { btnHelpClick(); });
+    bind(c.btnHelp2, &QPushButton::clicked, [this] { btnHelpClick(); });
+    bind(c.btnLabel, &QToolButton::clicked, [this] { btnHelpClick(); });
     connectChart();
 }
 

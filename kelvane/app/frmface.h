@@ -33,6 +33,8 @@ namespace chart {
 struct ChartCanvas;
 }
 
+class TAboutDlg;
+
 class TfrmFace : public QWidget {
     Q_OBJECT
   public:
@@ -110,6 +112,13 @@ class TfrmFace : public QWidget {
     // Selection engine (frmface_calculate.cpp)
     void btnJSClick();
 
+    // Outside library (frmface_outside.cpp)
+    void btnJZMoreClick();
+    void btnCableMoreClick();
+
+    // Help (frmface_help.cpp)
+    void btnHelpClick();
+
     // Saving, printing and user name (frmface_output.cpp)
     void connectOutput();
     void btnSaveClick();
@@ -156,6 +165,8 @@ class TfrmFace : public QWidget {
     QString m_programFolder;  // as given to the constructor
     // Always present, so a start that stopped early still leaves a usable table.
     TCableString m_cables;
+    // The help dialog, created hidden with the window; it keeps the page last shown.
+    TAboutDlg* m_AboutDlg = nullptr;
     // The chart's series and axes; the engine fills them, the chart draws them.
     ChartData m_chartData;
     int m_widthWithChart = 0;  // the window's width when the chart side was last hidden

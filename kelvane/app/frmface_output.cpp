@@ -126,7 +126,9 @@ QStringList TfrmFace::memoLines() const {
 
 void TfrmFace::btnPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(applicationTitle());
+    // The job's name, also the file name a PDF printer proposes (no dot in it,
+    // or the dialog would take the part after it for an extension).
+    printer.setDocName(QStringLiteral("Kelvane 计算结果"));
     printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
     if (!qtcommon::ui().choosePrinter(this, printer)) {
         return;

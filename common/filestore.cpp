@@ -107,6 +107,11 @@ void replaceFileContents(const std::filesystem::path& requested, std::string_vie
         overwriteInPlace(path, bytes);
         return;
     }
+    // A read-only file stays as it is, although the folder would allow
+    // renaming a new file over it.
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
+        throw fileError(errno, path);
+    }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int raw = ::mkstemp(pattern.data());

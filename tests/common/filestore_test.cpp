@@ -69,6 +69,17 @@ TEST_F(FileStoreTest, FailedReplaceKeepsTheEarlierFile) {
     EXPECT_EQ(common::readFileBytes(file), "precious");
 }
 
+TEST_F(FileStoreTest, ReadOnlyFileIsNotReplaced) {
+    const fs::path file = dir / "readonly.txt";
+    common::replaceFileContents(file, "precious");
+    fs::permissions(file, fs::perms::owner_read);
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root: a read-only file does not stop root";
+    }
+    EXPECT_EQ(errorOf([&] { common::replaceFileContents(file, "new"); }), "File access denied");
+    EXPECT_EQ(common::readFileBytes(file), "precious");
+}
+
 TEST_F(FileStoreTest, FolderInPlaceOfTarget) {
     fs::create_directory(dir / "target.txt");
     EXPECT_EQ(errorOf([&] { common::replaceFileContents(dir / "target.txt", "x"); }),

@@ -348,6 +348,7 @@ void buildOutputSide(FaceControls& c, const Scale& s) {
     strip->addWidget(panel7, 1);
 
     c.Panel10 = panel(c.outPanel, "Panel10", false);
+    c.Panel10->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);  // the chart's lowered bevel
     auto* chartPlace = tightLayout<QVBoxLayout>(c.Panel10);
     // The chart brings its own hint ("鼠标右键拖动") and draws every pixel itself.
     c.Chart1 = new chart::ChartView(c.Panel10);

@@ -122,12 +122,17 @@ QWidget* TAboutDlg::buildLegendPage() {
     ListBox1 = new QListWidget(page);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->addItems(chartLegendLines());
+    // The whole legend in view, axes included: the dialog grows for it rather
+    // than hide its last lines behind a scroll bar.
+    ListBox1->setMinimumHeight(ListBox1->count() * ListBox1->sizeHintForRow(0) +
+                               2 * ListBox1->frameWidth());
 
     Image2 = label(page, "Image2", QString());
     Image2->setFixedSize(chartFrameSize());
     Image2->setScaledContents(true);
     Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(QPixmap::fromImage(sampleChartImage(chartFrameSize())));
+    Image2->setPixmap(
+        QPixmap::fromImage(sampleChartImage(chartFrameSize(), Image2->devicePixelRatioF())));
 
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -47,7 +47,8 @@ QString itemName(int number) {
 QStringList dataFormatLines() {
     QStringList lines = {
         QStringLiteral("电缆数据库格式："),
-        QStringLiteral("一、数据以文本文件的形式存放，扩展名为txt，文件名应能清楚地表明电缆的型号和简称。"),
+        QStringLiteral(
+            "一、数据以文本文件的形式存放，扩展名为txt，文件名应能清楚地表明电缆的型号和简称。"),
         QStringLiteral("二、每行十四个数据，按下列顺序排列，每行以回车换行结束："),
     };
     for (int number = 1; number <= kDataItemCount; ++number) {
@@ -59,13 +60,15 @@ QStringList dataFormatLines() {
         }
     }
     lines << QStringLiteral("三、每行的十四个数据之间用空格分隔，空格可以是一个，也可以是多个。")
-          << QStringLiteral("四、每行为一种截面的电缆，行与行之间不能有空行，最后一行之后也不能有空行，"
-                            "多余的空行必须全部删除。")
+          << QStringLiteral(
+                 "四、每行为一种截面的电缆，行与行之间不能有空行，最后一行之后也不能有空行，"
+                 "多余的空行必须全部删除。")
           << QStringLiteral("五、暂时不知道的数据可以输入“0”。")
           << QStringLiteral("六、每项数据都必须是有效的正数，不能含有字母或其他符号。")
-          << QStringLiteral("七、随程序提供的电缆数据是根据公开标准推算的示例数据，不是电缆厂的产品"
-                            "样本，用于实际设计前请按所选电缆厂的产品样本逐项核对；用户可以自行增加"
-                            "其他电缆。")
+          << QStringLiteral(
+                 "七、随程序提供的电缆数据是根据公开标准推算的示例数据，不是电缆厂的产品"
+                 "样本，用于实际设计前请按所选电缆厂的产品样本逐项核对；用户可以自行增加"
+                 "其他电缆。")
           << QStringLiteral("八、本程序只适用于1kV电力电缆，用于380V/220V低压配电。");
     return lines;
 }
@@ -120,42 +123,52 @@ QString usageText() {
         kIndent + QStringLiteral("Linux 桌面（Debian 12 或更新的版本）和 Qt 6；显示器分辨率不低于 "
                                  "800×600；约 10MB 硬盘空间。"),
         QStringLiteral("二、安装方法"),
-        kIndent + QStringLiteral("把程序文件 kelvane 复制到自选的文件夹即可，也可以用 cmake --install "
-                                 "安装。电缆数据文件必须放在程序文件夹下的 LIB 子文件夹中；LIB 中不要"
-                                 "存放与电缆数据无关的文件，因为其中的每个 txt 文件都被当作一种电缆。"),
+        kIndent +
+            QStringLiteral("把程序文件 kelvane 复制到自选的文件夹即可，也可以用 cmake --install "
+                           "安装。电缆数据文件必须放在程序文件夹下的 LIB 子文件夹中；LIB 中不要"
+                           "存放与电缆数据无关的文件，因为其中的每个 txt 文件都被当作一种电缆。"),
         QStringLiteral("三、软件启动运行"),
         kIndent + QStringLiteral("双击程序文件 kelvane，或在终端中输入它的路径。"),
         QStringLiteral("四、安装盘文件"),
         kIndent + QStringLiteral("kelvane：主程序。"),
-        kIndent + QStringLiteral("libcorvix.so：可选的外部库，提供校正系数选择框和电缆数据列表框；它不随"
-                                 "本程序提供，放在程序文件夹中即可使用，没有它时两个“详细...”按钮不起"
-                                 "作用。"),
-        kIndent + QStringLiteral("LIB：电缆数据文件，每种电缆一个文件，例如“YJV-0.6／1kV 4芯铜电缆.txt”"
-                                 "……"),
-        kIndent + QStringLiteral("随程序提供的电缆数据是根据公开标准推算的示例数据，不是电缆厂的产品样本。"
-                                 "用于实际工程设计前，请按所选电缆制造厂的产品样本逐项核对。"),
+        kIndent +
+            QStringLiteral("libcorvix.so：可选的外部库，提供校正系数选择框和电缆数据列表框；它不随"
+                           "本程序提供，放在程序文件夹中即可使用，没有它时两个“详细...”按钮不起"
+                           "作用。"),
+        kIndent +
+            QStringLiteral("LIB：电缆数据文件，每种电缆一个文件，例如“YJV-0.6／1kV 4芯铜电缆.txt”"
+                           "……"),
+        kIndent + QStringLiteral(
+                      "随程序提供的电缆数据是根据公开标准推算的示例数据，不是电缆厂的产品样本。"
+                      "用于实际工程设计前，请按所选电缆制造厂的产品样本逐项核对。"),
         QString(),
         QStringLiteral("初始设置"),
-        kIndent + QStringLiteral("程序启动时如果找不到 LIB 文件夹，或其中没有电缆数据文件，会提示"
-                                 "“没有*.txt ?”。这时请在程序文件夹中建立 LIB 文件夹，放入电缆数据文件，"
-                                 "再重新启动程序。"),
+        kIndent +
+            QStringLiteral("程序启动时如果找不到 LIB 文件夹，或其中没有电缆数据文件，会提示"
+                           "“没有*.txt ?”。这时请在程序文件夹中建立 LIB 文件夹，放入电缆数据文件，"
+                           "再重新启动程序。"),
         QString(),
         QStringLiteral("界面介绍："),
         QStringLiteral("1、计算功率：单位千瓦（KW），最好在500KW以内。"),
         QStringLiteral("2、功率因素：0.05～1.00，每次增减0.05。"),
-        QStringLiteral("3、相位：三相380V；单相220V（A相、B相、C相）；单相380V（AB相、BC相、AC相）。"),
+        QStringLiteral(
+            "3、相位：三相380V；单相220V（A相、B相、C相）；单相380V（AB相、BC相、AC相）。"),
         QStringLiteral("4、计算电流：单位安培（A），由第1～3项自动算出。"),
-        QStringLiteral("5、自动开关整定电流：单位安培（A），随计算电流自动选定，也可以自行改选；旁边的"
-                       "按钮设定自动开关的瞬动倍数。"),
+        QStringLiteral(
+            "5、自动开关整定电流：单位安培（A），随计算电流自动选定，也可以自行改选；旁边的"
+            "按钮设定自动开关的瞬动倍数。"),
         QStringLiteral("6、线路长度：电缆长度，单位米，最好在2000米以内。"),
         QStringLiteral("7、允许电压降：线路允许的电压降（%），最好不超过15%。"),
         QStringLiteral("8、敷设位置：空气中或土壤中，决定采用电缆在空气中还是在土壤中的载流量。"),
-        QStringLiteral("9、环境温度：单位摄氏度；载流量按“样本温度÷环境温度”的比例换算，环境温度高于"
-                       "样本温度时载流量相应下降。"),
-        QStringLiteral("10、校正系数：按《民用建筑电气设计规范》JGJ/T 16-92 表8.4.5.1～8.4.5.8 选取；"
-                       "工具栏上的校正系数按钮列出常用值；点“校正系数:”打开外部库的校正系数选择框。"),
-        QStringLiteral("11、电缆：启动时 LIB 文件夹中的全部 txt 文件（不含扩展名）列入电缆选择框；点"
-                       "“>>”打开外部库的电缆数据列表框。电缆数据可以用“Lumoset”修改。"),
+        QStringLiteral(
+            "9、环境温度：单位摄氏度；载流量按“样本温度÷环境温度”的比例换算，环境温度高于"
+            "样本温度时载流量相应下降。"),
+        QStringLiteral(
+            "10、校正系数：按《民用建筑电气设计规范》JGJ/T 16-92 表8.4.5.1～8.4.5.8 选取；"
+            "工具栏上的校正系数按钮列出常用值；点“校正系数:”打开外部库的校正系数选择框。"),
+        QStringLiteral(
+            "11、电缆：启动时 LIB 文件夹中的全部 txt 文件（不含扩展名）列入电缆选择框；点"
+            "“>>”打开外部库的电缆数据列表框。电缆数据可以用“Lumoset”修改。"),
         QStringLiteral("12、结果：显示计算结果和所用的公式。"),
         QStringLiteral("13、计算：按当前的输入计算。"),
         QStringLiteral("14、直方图：显示各种截面的计算结果，图例见本窗口的“直方图”页。"),
@@ -163,8 +176,10 @@ QString usageText() {
         QStringLiteral("16、退出：退出程序。"),
         QString(),
         QStringLiteral("计算公式一：按自动开关整定电流计算"),
-        kIndent + QStringLiteral("空气中：整定电流 < 空气中载流量 × 校正系数 × 样本空气温度 ÷ 环境温度 ÷ 1.1"),
-        kIndent + QStringLiteral("土壤中：整定电流 < 土壤中载流量 × 校正系数 × 样本土壤温度 ÷ 环境温度 ÷ 1.1"),
+        kIndent + QStringLiteral(
+                      "空气中：整定电流 < 空气中载流量 × 校正系数 × 样本空气温度 ÷ 环境温度 ÷ 1.1"),
+        kIndent + QStringLiteral(
+                      "土壤中：整定电流 < 土壤中载流量 × 校正系数 × 样本土壤温度 ÷ 环境温度 ÷ 1.1"),
         QStringLiteral("计算公式二：按自动开关灵敏度计算"),
         kIndent + QStringLiteral("1.3 × 整定电流 × 瞬动倍数 ≤ 220V ÷ (相保阻抗 × 线路长度 ÷ 1000)"),
         QStringLiteral("计算公式三：按线路压降计算"),
@@ -177,8 +192,9 @@ QString usageText() {
     };
     lines << dataFormatLines();
     lines << QString()
-          << QStringLiteral("说明：本版本取消了按计算电流选择电缆，改为按单相短路灵敏度校验，并增加了"
-                            "直方图。");
+          << QStringLiteral(
+                 "说明：本版本取消了按计算电流选择电缆，改为按单相短路灵敏度校验，并增加了"
+                 "直方图。");
     return lines.join(QLatin1Char('\n'));
 }
 

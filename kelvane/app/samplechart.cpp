@@ -58,7 +58,7 @@ ChartData sampleChartData() {
     return data;
 }
 
-QImage sampleChartImage(const QSize& size) {
+QImage sampleChartImage(const QSize& size, qreal devicePixelRatio) {
     ChartData data = sampleChartData();
     const CalculationInputs in = sampleChartInputs();
     const chart::Levels levels{in.lineLength, in.Ijs, in.Idz, in.voltageDrop};
@@ -73,7 +73,10 @@ QImage sampleChartImage(const QSize& size) {
         [&levels](chart::ChartCanvas& c) { chart::drawRearLevelOutlines(c, levels); });
     view.setSeries2AfterDrawValues(
         [&levels](chart::ChartCanvas& c) { chart::drawFrontLevelOutlines(c, levels); });
-    return view.chartImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = view.chartImage().scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 }  // namespace kelvane

@@ -20,7 +20,8 @@ CalculationInputs sampleChartInputs();
 // The calculation behind the picture, over the built-in sample cable type.
 ChartData sampleChartData();
 
-// The chart as the main window shows it, made smaller to `size` pixels.
-QImage sampleChartImage(const QSize& size);
+// The chart as the main window shows it, made smaller to `size` pixels, with
+// `devicePixelRatio` device pixels per pixel so it stays sharp on dense screens.
+QImage sampleChartImage(const QSize& size, qreal devicePixelRatio = 1.0);
 
 }  // namespace kelvane

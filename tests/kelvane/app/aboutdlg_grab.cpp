@@ -8,11 +8,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTabWidget>
 #include <cstdio>
 
 #include "kelvane/app/aboutdlg.h"
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
+    // The dialog is built with the main window, so its cost is part of every start.
+    QElapsedTimer clock;
+    clock.start();
     kelvane::TAboutDlg dialog;
+    std::printf("dialog built in %lld ms\n", static_cast<long long>(clock.elapsed()));
     dialog.show();
     bool ok = true;
     const char* const pages[] = {"about-page1.png", "about-page2.png"};

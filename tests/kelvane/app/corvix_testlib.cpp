@@ -17,7 +17,7 @@
 
 namespace {
 
-bool g_echo = true;       // return the argument unchanged
+bool g_echo = true;        // return the argument unchanged
 long double g_answer = 0;  // else return this
 double g_lastCoefficient = -1;
 std::string g_lastPath;
@@ -29,10 +29,18 @@ CORVIX_TEST_EXPORT void CorvixTestAnswer(long double answer) {
     g_echo = false;
     g_answer = answer;
 }
-CORVIX_TEST_EXPORT void CorvixTestEcho() { g_echo = true; }
-CORVIX_TEST_EXPORT int CorvixTestCalls() { return g_calls; }
-CORVIX_TEST_EXPORT double CorvixTestLastCoefficient() { return g_lastCoefficient; }
-CORVIX_TEST_EXPORT const char* CorvixTestLastPath() { return g_lastPath.c_str(); }
+CORVIX_TEST_EXPORT void CorvixTestEcho() {
+    g_echo = true;
+}
+CORVIX_TEST_EXPORT int CorvixTestCalls() {
+    return g_calls;
+}
+CORVIX_TEST_EXPORT double CorvixTestLastCoefficient() {
+    return g_lastCoefficient;
+}
+CORVIX_TEST_EXPORT const char* CorvixTestLastPath() {
+    return g_lastPath.c_str();
+}
 
 #ifndef CORVIX_TEST_BARE
 

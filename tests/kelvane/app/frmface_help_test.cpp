@@ -76,8 +76,8 @@ class HelpTest : public QObject {
             seen.blocksMainWindow = QApplication::activeModalWidget() == dlg;
             seen.title = dlg->windowTitle();
             seen.page = dlg->PageControl1->currentIndex();
-            seen.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                     : QString();
+            seen.focus =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             if (act)
                 act(*dlg);
             if (close)
@@ -154,10 +154,20 @@ class HelpTest : public QObject {
         QCOMPARE(seen.focus, QString("ListBox1"));
         // Closed on "关于..." (with Escape this time): the legend button does
         // not turn to the legend.
-        openWith("btnHelp", [](TAboutDlg& d) { showPage(d, 0); },
-                 [](TAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        openWith(
+            "btnHelp", [](TAboutDlg& d) { showPage(d, 0); },
+            [](TAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); });
         seen = openWith("btnLabel");
         QCOMPARE(seen.page, 0);
+    }
+
+    // OK is the default button: Enter closes the dialog from the instructions too.
+    void enterClosesTheDialog() {
+        const Seen seen =
+            openWith("btnHelp", {}, [](TAboutDlg& d) { QTest::keyClick(d.Memo1, Qt::Key_Return); });
+        QVERIFY(seen.opened);
+        QVERIFY(!dialog()->isVisible());
+        QCOMPARE(dialog()->result(), int(QDialog::Accepted));
     }
 
     void instructionsCannotBeChanged() {
@@ -176,18 +186,27 @@ class HelpTest : public QObject {
     }
 
     void legendLines() {
-        const QStringList expected = {
-            "1、按计算电流计算线路压降", "     红蓝柱状图", "红色：  不满足", "蓝色：   满足",
-            "",
-            "2、按单相短路灵敏度检验", "     灰度柱状图", "深灰色： 不满足", "灰色：    满足",
-            "",
-            "3、按电缆载流量选择", "     黄白带状图", "黄色：  不满足", "白色：   满足",
-            "",
-            "下坐标：电缆截面（平方）", "左坐标：线路长度（米）", "右坐标：电流（安培）"};
+        const QStringList expected = {"1、按计算电流计算线路压降",
+                                      "     红蓝柱状图",
+                                      "红色：  不满足",
+                                      "蓝色：   满足",
+                                      "",
+                                      "2、按单相短路灵敏度检验",
+                                      "     灰度柱状图",
+                                      "深灰色： 不满足",
+                                      "灰色：    满足",
+                                      "",
+                                      "3、按电缆载流量选择",
+                                      "     黄白带状图",
+                                      "黄色：  不满足",
+                                      "白色：   满足",
+                                      "",
+                                      "下坐标：电缆截面（平方）",
+                                      "左坐标：线路长度（米）",
+                                      "右坐标：电流（安培）"};
         QListWidget* list = dialog()->ListBox1;
         QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
         QCOMPARE(shown, expected);
     }
 
@@ -234,6 +253,10 @@ class HelpTest : public QObject {
                     QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
             }
         }
+        // The legend needs no scrolling: its last line is in view.
+        QListWidget* legend = dlg->ListBox1;
+        QVERIFY(legend->viewport()->rect().contains(
+            legend->visualItemRect(legend->item(legend->count() - 1))));
         QCOMPARE(dlg->Image2->size(), TAboutDlg::chartFrameSize());
         QVERIFY(dlg->rect().contains(dlg->OKBtn->geometry()));
         QVERIFY(dlg->width() >= 449 && dlg->height() >= 288);
@@ -256,8 +279,8 @@ class HelpTest : public QObject {
         QVERIFY(has(data.series3, kelvane::colors::clYellow));
         QVERIFY(has(data.series3, kelvane::colors::clWhite));
 
-        const QImage picture = dialog()->Image2->pixmap().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage picture =
+            dialog()->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), TAboutDlg::chartFrameSize());
         QVERIFY(countPixels(picture, qRgb(255, 0, 0)) > 20);
         QVERIFY(countPixels(picture, qRgb(0, 0, 255)) > 20);

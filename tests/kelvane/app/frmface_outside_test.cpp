@@ -125,8 +125,8 @@ class OutsideTest : public QObject {
         QTest::newRow("0.65 chosen") << "0.70" << false << 0.65 << "0.65" << 0.7;
         QTest::newRow("unchanged 0.70 comes back as 0.7") << "0.70" << true << 0.0 << "0.7" << 0.7;
         QTest::newRow("typed 0.8 sent as it stands") << "0.8" << true << 0.0 << "0.8" << 0.8;
-        QTest::newRow("a third, 15 digits") << "0.70" << false << 1.0 / 3 << "0.333333333333333"
-                                            << 0.7;
+        QTest::newRow("a third, 15 digits")
+            << "0.70" << false << 1.0 / 3 << "0.333333333333333" << 0.7;
         QTest::newRow("no check of range or sign") << "0.70" << false << -2.5 << "-2.5" << 0.7;
     }
     void coefficientComesBack() {

@@ -3,6 +3,10 @@
  * click of the buttons "校正系数:" and ">>", and never unloads it; a library
  * or function that is missing makes the click do nothing.
  *
+ * long double is the 80-bit extended type of x86-64 Linux compilers (GCC and
+ * Clang by default), returned in the x87 register as the platform's C calling
+ * convention says; a library built with another long double size does not fit.
+ *
  * A library built in C or C++ exports both with C linkage, e.g.
  *     cc -shared -fPIC -o libcorvix.so corvix.c
  * and is copied beside the program file.

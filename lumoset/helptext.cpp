@@ -65,7 +65,8 @@ QString helpText() {
           << QStringLiteral("五、暂时不知道的数据可以输入“0”。")
           << QStringLiteral("六、每项数据都必须是有效的正数，不能含有字母")
           << QStringLiteral("　　或其他符号。")
-          << QStringLiteral("七、随程序提供的电缆数据取自电缆厂的产品样本，")
+          << QStringLiteral("七、随程序提供的电缆数据是按公开标准推导的")
+          << QStringLiteral("　　示例数据，设计前请按电缆厂的产品样本核对；")
           << QStringLiteral("　　用户可以自行增加其他电缆。")
           << QStringLiteral("八、本程序只适用于1kV电力电缆，用于380V/220V")
           << QStringLiteral("　　低压配电。") << QString();

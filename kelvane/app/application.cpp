@@ -2,10 +2,14 @@
 
 #include <QApplication>
 
+#include "kelvane/app/programicon.h"
 #include "qtcommon/uiservices.h"
 
 namespace kelvane {
 
-void setUpApplication(QApplication&) { qtcommon::setApplicationTitle(applicationTitle()); }
+void setUpApplication(QApplication& app) {
+    qtcommon::setApplicationTitle(applicationTitle());
+    app.setWindowIcon(programIcon());
+}
 
 }  // namespace kelvane

@@ -112,13 +112,6 @@ class TfrmFace : public QWidget {
     // Selection engine (frmface_calculate.cpp)
     void btnJSClick();
 
-    // Outside library (frmface_outside.cpp)
-    void btnJZMoreClick();
-    void btnCableMoreClick();
-
-    // Help (frmface_help.cpp)
-    void btnHelpClick();
-
     // Saving, printing and user name (frmface_output.cpp)
     void connectOutput();
     void btnSaveClick();
@@ -128,6 +121,13 @@ class TfrmFace : public QWidget {
     void startResultFile(const QString& dialogTitle);
     std::string resultBlock(int blockNumber) const;
     QStringList memoLines() const;
+
+    // Outside library (frmface_outside.cpp)
+    void btnJZMoreClick();
+    void btnCableMoreClick();
+
+    // Help (frmface_help.cpp)
+    void btnHelpClick();
 
     // Result chart (frmface_chart.cpp)
     void connectChart();

@@ -1,10 +1,8 @@
 #include "ohmara/fmres.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QShowEvent>
 
 #include "ohmara/borderfill.h"
@@ -21,8 +19,10 @@ namespace ohmara {
 namespace {
 
 const QString kMaker = QStringLiteral("Quillory");
-const QString kMakerNotice = QStringLiteral("Free design tools");
-const QString kMakerAddress = QStringLiteral("www.quillory.com");
+// Under the maker's name: the set Ohmara ships with and what it is. No web
+// address: an invented one would send users to a stranger's site.
+const QString kMakerNotice = QStringLiteral("Kelvane tool set");
+const QString kMakerLine = QStringLiteral("Resistor calculator");
 
 const QColor kNavy(0, 0, 128);
 const QColor kReadoutRed(255, 0, 0);
@@ -37,10 +37,6 @@ QString fontWarning(const QString& upperName) {
                "Cannot find font '%1'. Recommend its installation\n"
                "even though program will work fine.")
         .arg(upperName);
-}
-
-QRgb toQRgb(const Rgb& c) {
-    return qRgb(c.r, c.g, c.b);
 }
 
 // The default surface font, made smaller only when a wide substitute face would
@@ -59,7 +55,6 @@ QFont fittingValueFont(int boxWidth) {
 TfmRes::TfmRes(int argumentCount, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("fmRes"));
     setWindowTitle(QStringLiteral("Ohmara"));
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -170,7 +165,7 @@ void TfmRes::drawCredit() {
               Background::Transparent);
     const QFont small = surfaceFont(m_readoutFont, 9);
     writeText(box, small, Qt::black, QPoint(10, 25), kMakerNotice, Background::Transparent);
-    writeText(box, small, Qt::black, QPoint(0, 40), kMakerAddress, Background::Transparent);
+    writeText(box, small, Qt::black, QPoint(0, 40), kMakerLine, Background::Transparent);
     image(11)->update();
 }
 
@@ -231,25 +226,27 @@ void TfmRes::Image7MouseMove() {
     ClearReadout();
 }
 
-void TfmRes::Image2MouseMove(int x, int y) {
-    columnMouseMove(1, x, y);
+void TfmRes::Image2MouseMove(int /*x*/, int y) {
+    columnMouseMove(1, y);
 }
-void TfmRes::Image3MouseMove(int x, int y) {
-    columnMouseMove(2, x, y);
+void TfmRes::Image3MouseMove(int /*x*/, int y) {
+    columnMouseMove(2, y);
 }
-void TfmRes::Image4MouseMove(int x, int y) {
-    columnMouseMove(3, x, y);
+void TfmRes::Image4MouseMove(int /*x*/, int y) {
+    columnMouseMove(3, y);
 }
-void TfmRes::Image5MouseMove(int x, int y) {
-    columnMouseMove(4, x, y);
+void TfmRes::Image5MouseMove(int /*x*/, int y) {
+    columnMouseMove(4, y);
 }
-void TfmRes::Image6MouseMove(int x, int y) {
-    columnMouseMove(5, x, y);
+void TfmRes::Image6MouseMove(int /*x*/, int y) {
+    columnMouseMove(5, y);
 }
 
-void TfmRes::columnMouseMove(int position, int x, int y) {
+// Only the height counts: a drag that left the column sideways with the button
+// held still reads the row it is level with.
+void TfmRes::columnMouseMove(int position, int y) {
     // The clicks read this row, so it is set before anything else.
-    m_hoverRow = rowAt(x, y);
+    m_hoverRow = rowAt(y);
     if (!kindAt(m_state.fourBand, position))
         return;  // the hidden column
     const auto readout = readoutAt(m_state.fourBand, position, m_hoverRow);
@@ -287,8 +284,8 @@ void TfmRes::columnClick(int position) {
 
 void TfmRes::FillBand(int position, int row) {
     const QPoint start(bandX[static_cast<std::size_t>(position - 1)], kResistorSize.height() / 2);
-    borderFill(image(1)->canvas(), start, toQRgb(bandColors[static_cast<std::size_t>(row)]),
-               toQRgb(kOutlineGrey));
+    borderFill(image(1)->canvas(), start, toQColor(bandColors[static_cast<std::size_t>(row)]).rgb(),
+               toQColor(kOutlineGrey).rgb());
     image(1)->update();
 }
 

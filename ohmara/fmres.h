@@ -65,7 +65,7 @@ class TfmRes final : public QWidget {
                       const QString& warningName);
     void drawCredit();
     void drawValueFrame();
-    void columnMouseMove(int position, int x, int y);
+    void columnMouseMove(int position, int y);
     void columnClick(int position);
     void updateLayoutButtons();
 

@@ -1,7 +1,5 @@
 #include "ohmara/geometry.h"
 
-#include <cmath>
-
 namespace ohmara {
 
 QRect bandRegion(int position) {
@@ -21,14 +19,10 @@ QRect bandRegion(int position) {
     }
 }
 
-int rowAt(int x, int y) noexcept {
-    if (x < 0 || x >= kColumnSize.width() || y < 0 || y >= kColumnSize.height())
+int rowAt(int y) noexcept {
+    if (y < 0 || y >= kColumnSize.height())
         return -1;
     return y / kCellHeight;
-}
-
-int pointsToPixels(int points) noexcept {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
 }  // namespace ohmara

@@ -12,8 +12,10 @@
 
 namespace ohmara {
 
-// The client area: the 382 x 307 window of the original less its sizeable frame
-// (4 pixels each side) and its 19-pixel caption.
+// The window's inside: a 382 x 307 window less a sizeable frame of 4 pixels each
+// side and a 19-pixel caption. The window manager adds its own frame around it,
+// so every picture keeps its pixel place and the margins stay as drawn whatever
+// the frame's thickness.
 inline constexpr int kClientWidth = 374;
 inline constexpr int kClientHeight = 280;
 inline constexpr QPoint kWindowPosition{200, 108};
@@ -32,12 +34,9 @@ inline constexpr std::array<int, 5> bandX = {34, 54, 74, 94, 126};
 // each of them on all four sides.
 QRect bandRegion(int position);
 
-// The colour row under a pointer at (x, y) over a colour column, or -1 when the
-// pointer is outside the column (a drag that left it while a button is held).
-int rowAt(int x, int y) noexcept;
-
-// Converts a font size in points to pixels at the 96 dpi the pictures are drawn for.
-int pointsToPixels(int points) noexcept;
+// The colour row at height y in a colour column: y div 15, or -1 above or below
+// the column, where a drag that left it with the button held still reports.
+int rowAt(int y) noexcept;
 
 inline QColor toQColor(const Rgb& c) {
     return QColor(c.r, c.g, c.b);

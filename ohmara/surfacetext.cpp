@@ -3,9 +3,17 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ohmara/geometry.h"
+#include <cmath>
 
 namespace ohmara {
+namespace {
+
+// The pictures are drawn for 96 dots per inch.
+int pointsToPixels(int points) noexcept {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+}  // namespace
 
 QFont surfaceFont(const QString& family, int points) {
     QFont font(family);
@@ -24,17 +32,17 @@ QFont defaultSurfaceFont() {
     return font;
 }
 
-QRect writeText(QImage& surface, const QFont& font, const QColor& color, QPoint topLeft,
-                const QString& text, Background background) {
+void writeText(QImage& surface, const QFont& font, const QColor& color, QPoint topLeft,
+               const QString& text, Background background) {
     const QFontMetrics metrics(font);
-    const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
     QPainter painter(&surface);
-    if (background == Background::Opaque)
-        painter.fillRect(box, Qt::white);
+    if (background == Background::Opaque) {
+        painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
+                         Qt::white);
+    }
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
-    return box;
 }
 
 }  // namespace ohmara

@@ -18,8 +18,8 @@ QFont defaultSurfaceFont();
 enum class Background { Opaque, Transparent };
 
 // Writes `text` with its top-left corner at `topLeft`, normally over a white box
-// of the text's size; returns that box.
-QRect writeText(QImage& surface, const QFont& font, const QColor& color, QPoint topLeft,
-                const QString& text, Background background = Background::Opaque);
+// of the text's size.
+void writeText(QImage& surface, const QFont& font, const QColor& color, QPoint topLeft,
+               const QString& text, Background background = Background::Opaque);
 
 }  // namespace ohmara

@@ -292,17 +292,21 @@ class WindowTest : public QObject {
     }
 
     // With the button held after a press in a column, movements outside it still
-    // reach that column: they select nothing, and a release there is no click.
+    // reach that column. Above or below it they give no row; beside it the row is
+    // the one level with the pointer. A release outside is no click.
     void dragOutsideAColumnSelectsNothing() {
         const QImage resistor = picture(1);
         pointAt(3, 2);
         QTest::mousePress(box(3), Qt::LeftButton, {}, QPoint(7, 37));
-        for (const QPoint& outside : {QPoint(7, -5), QPoint(7, 185), QPoint(30, 37)}) {
+        for (const QPoint& outside : {QPoint(7, -5), QPoint(7, -15), QPoint(7, 180)}) {
             QTest::mouseMove(box(3), outside);
             QCOMPARE(window->hoverRow(), -1);
             QVERIFY(window->readoutTexts().isEmpty());
         }
-        QTest::mouseRelease(box(3), Qt::LeftButton, {}, QPoint(7, -5));
+        QTest::mouseMove(box(3), QPoint(30, 67));  // beside the column, level with Yellow
+        QCOMPARE(window->hoverRow(), 4);
+        QCOMPARE(window->readoutTexts(), QStringList{"4"});
+        QTest::mouseRelease(box(3), Qt::LeftButton, {}, QPoint(30, 67));
         QCOMPARE(window->state(), fiveBandDefaults());
         QCOMPARE(picture(1), resistor);
     }
@@ -400,23 +404,34 @@ class WindowTest : public QObject {
         QCOMPARE(window->valueLine(), QStringLiteral("162K Ohm   \u00B1 1%"));
     }
 
-    // The maker's name in navy at the top, two black lines below it; nothing
+    // The maker's name in navy at the top, then a black line indented by 10
+    // pixels and one flush left, none of them cut off at the right edge; nothing
     // at all when the program was given an argument.
     void creditBox() {
         const QImage credit = picture(11);
         QCOMPARE(credit.size(), QSize(125, 61));
-        int navy = 0, darkBelow = 0;
+        int navy = 0;
+        QRect second, third;
         for (int y = 0; y < credit.height(); ++y) {
             for (int x = 0; x < credit.width(); ++x) {
                 const QColor c = credit.pixelColor(x, y);
                 if (c == QColor(0, 0, 128) && y < 25)
                     ++navy;
-                if (qMax(c.red(), qMax(c.green(), c.blue())) < 90 && y >= 30)
-                    ++darkBelow;
+                const bool black = qMax(c.red(), qMax(c.green(), c.blue())) < 90;
+                if (black && y >= 29 && y <= 37)
+                    second |= QRect(x, y, 1, 1);
+                if (black && y >= 44 && y <= 52)
+                    third |= QRect(x, y, 1, 1);
             }
         }
         QVERIFY(navy > 30);
-        QVERIFY(darkBelow > 30);
+        QVERIFY(second.isValid() && third.isValid());
+        QVERIFY2(
+            second.left() >= 10 && third.left() < 5,
+            qPrintable(
+                QStringLiteral("lines start at %1 and %2").arg(second.left()).arg(third.left())));
+        for (int y = 0; y < credit.height(); ++y)
+            QCOMPARE(credit.pixelColor(credit.width() - 1, y), QColor(Qt::white));
 
         open({QStringLiteral("Technical"), QStringLiteral("Verdena")}, 1);
         QVERIFY(picture(11).isNull() || allWhite(picture(11)));

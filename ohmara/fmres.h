@@ -5,9 +5,10 @@
 // box. Pointing at a colour explains it in the strip; clicking it paints the band
 // and updates the value line.
 //
-// Everything is an ImageBox at a fixed pixel place (geometry.h). The band choices
-// and the value text are ohmara/core; this window only turns pointer positions
-// into rows and draws.
+// Everything is an ImageBox at a fixed pixel place (createControls); the
+// pictures follow the pixel geometry of geometry.h. The band choices and the
+// value text are ohmara/core; this window only turns pointer positions into rows
+// and draws.
 
 #include <QFont>
 #include <QStringList>

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 
+#include "lumoset/programicon.h"
+#include "qtcommon/uiservices.h"
+
 namespace lumoset {
 
 void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("Lumoset"));
+    qtcommon::setApplicationTitle(QStringLiteral("Lumoset"));
+    QApplication::setWindowIcon(programIcon());
 }
 
 }  // namespace lumoset

@@ -3,7 +3,8 @@
 
 namespace lumoset {
 
-// The application title "Lumoset", which captions the standard error box.
+// The application title "Lumoset", which captions the standard error box, and
+// the program icon of every window. Needs the QApplication.
 void setUpApplication();
 
 }  // namespace lumoset

@@ -27,6 +27,7 @@ namespace lumoset {
 namespace {
 
 const QString kProgramName = QStringLiteral("Lumoset");
+// "所有文件" is "*": here "*.*" would hide the files whose names have no dot.
 const QString kFileFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*)");
 const QString kDefaultExtension = QStringLiteral("txt");
 
@@ -288,6 +289,7 @@ void TfrmSJK::btnOpenClick() {
     request.title = QStringLiteral("选择电缆数据库");
     request.filter = kFileFilter;
     request.fileName = m_openDialogName;
+    request.defaultSuffix = kDefaultExtension;
     const auto chosen = qtcommon::ui().getOpenFileName(this, request);
     if (!chosen)
         return;

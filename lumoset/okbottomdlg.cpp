@@ -1,9 +1,12 @@
 #include "lumoset/okbottomdlg.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "lumoset/helptext.h"
@@ -61,6 +64,10 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     layout->addLayout(buttonRow);
     layout->addStretch();
     setFixedSize(kClientWidth, kClientHeight);
+    // Centred on the screen like the main window, not over the main window
+    // where a dialog opens by default; placing it here keeps it there.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
 }
 
 void TOKBottomDlg::showHelp() {

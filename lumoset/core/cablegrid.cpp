@@ -1,5 +1,6 @@
 #include "cablegrid.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/numberformat.h"
@@ -23,10 +24,6 @@ std::string_view withoutBlanks(std::string_view text) {
 }
 
 }  // namespace
-
-bool isCellNumber(const std::string& text) {
-    return common::parseNumberText(text).has_value();
-}
 
 CableGrid::CableGrid() : m_rows(1) {}
 

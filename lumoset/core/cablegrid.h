@@ -63,9 +63,4 @@ class CableGrid {
     std::vector<TextRow> m_rows;
 };
 
-// True when `text` is a number as the tidy-up understands it: optional blanks,
-// an optional sign, digits with at most one "." (a lone "." is 0), an optional
-// exponent, optional blanks; within the range of an extended float.
-bool isCellNumber(const std::string& text);
-
 }  // namespace lumoset

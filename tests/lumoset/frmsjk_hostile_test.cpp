@@ -64,7 +64,7 @@ class FrmSJKHostileTest : public QObject {
         click("btnSaveAs");
     }
 
-private slots:
+  private slots:
     void initTestCase() { lumoset::setUpApplication(); }
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -86,13 +86,16 @@ private slots:
             << QByteArray(100000, ' ') + kRecord << QString("4 13 300") << QString();
         // A token is cut after 64 characters; each piece is a number of its own.
         QTest::newRow("a token of 10,000 digits")
-            << QByteArray(10000, '1') + "\r\n" << QString("1.11111111111111E63 1.11111111111111E63 1.11111111111111E63")
-            << QString();
+            << QByteArray(10000, '1') + "\r\n"
+            << QString("1.11111111111111E63 1.11111111111111E63 1.11111111111111E63") << QString();
         QTest::newRow("a number beyond the double range")
-            << QByteArray("1E400 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n") << QString("  ")
-            << QString("Floating point overflow.");
+            << QByteArray("1E400 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n")
+            << QString("  ") << QString("Floating point overflow.");
         QTest::newRow("a NUL byte between numbers")
-            << QByteArray("4\0" "13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n", 50)
+            << QByteArray(
+                   "4\0"
+                   "13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n",
+                   50)
             << QString("4 13 300") << QString();
     }
     void hostileContent() {
@@ -126,7 +129,8 @@ private slots:
     }
 
     void anUnreadableFile() {
-        if (::geteuid() == 0) QSKIP("running as root: file modes do not stop root from reading");
+        if (::geteuid() == 0)
+            QSKIP("running as root: file modes do not stop root from reading");
         writeFile(path("locked.txt"), kRecord);
         QFile::setPermissions(path("locked.txt"), QFileDevice::Permissions());
         open(path("locked.txt"));
@@ -146,22 +150,24 @@ private slots:
 
     // A device named as a data file is refused, not read forever.
     void aDeviceIsNotADataFile() {
-        if (!QFile::exists("/dev/zero")) QSKIP("no /dev/zero here");
+        if (!QFile::exists("/dev/zero"))
+            QSKIP("no /dev/zero here");
         open("/dev/zero");
         QCOMPARE(m_fake->errors, QStringList{"File access denied."});
         QCOMPARE(m_window->model().rowCount(), 1);
     }
 
     void aReadOnlyFolderKeepsTheEarlierFile() {
-        if (::geteuid() == 0) QSKIP("running as root: a read-only folder does not stop root");
+        if (::geteuid() == 0)
+            QSKIP("running as root: a read-only folder does not stop root");
         QVERIFY(QDir(m_dir->path()).mkdir("ro"));
         writeFile(path("ro/cable.txt"), kRecord);
         open(path("ro/cable.txt"));
         QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         click("btnSave");
         QCOMPARE(m_fake->errors, QStringList{"File access denied."});
-        QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(readAll(path("ro/cable.txt")), kRecord);
     }
 

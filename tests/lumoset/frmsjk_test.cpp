@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,44 @@ class FrmSJKTest : public QObject {
         QCOMPARE(rows(window()), QStringList{kEmptyRow});
         QCOMPARE(grid()->currentIndex(), window().model().index(0, 0));
         QCOMPARE(QApplication::focusWidget(), grid());
+        QVERIFY(!window().windowIcon().isNull());
+    }
+
+    void fileDialogs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("asksBeforeReplacing");
+
+        QTest::newRow("open") << "btnOpen"
+                              << "选择电缆数据库" << false;
+        QTest::newRow("new") << "btnNew"
+                             << "输入新电缆数据库名称" << true;
+        QTest::newRow("save as") << "btnSaveAs"
+                                 << "电缆数据库另存为..." << true;
+        QTest::newRow("save before a file is chosen") << "btnSave"
+                                                      << "电缆数据库另存为..." << true;
+    }
+    void fileDialogs() {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(bool, asksBeforeReplacing);
+        click(button.toLatin1().constData());  // the fake cancels
+        QCOMPARE(m_fake->fileRequests.size(), 1);
+        const qtcommon::FileDialogRequest& request = m_fake->fileRequests.front();
+        QCOMPARE(request.title, title);
+        QCOMPARE(request.filter, QString("电缆数据库 (*.txt);;所有文件 (*)"));
+        // A name typed without an extension means the ".txt" file, in every dialog.
+        QCOMPARE(request.defaultSuffix, QString("txt"));
+        QCOMPARE(request.confirmOverwrite, asksBeforeReplacing);
+    }
+
+    void bothWindowsOpenCentredOnTheScreen() {
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((window().geometry().center() - centre).manhattanLength() <= 2);
+        window().move(0, 0);  // the help window does not follow the main window
+        click("btnHelp");
+        QVERIFY((window().helpWindow().geometry().center() - centre).manhattanLength() <= 2);
+        QCOMPARE(window().helpWindow().size(), QSize(521, 272));
     }
 
     void opening_data() {
@@ -122,6 +161,9 @@ class FrmSJKTest : public QObject {
             << QByteArray() << QStringList{kEmptyRow} << "";
         QTest::newRow("blank line after the last record adds a row of zeros")
             << kLine2 + "\r\n"
+            << QStringList{"4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70", kZeroRow} << "";
+        QTest::newRow("blanks after the last line break add a row of zeros")
+            << kLine2 + "  "
             << QStringList{"4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70", kZeroRow} << "";
         QTest::newRow("lines ended by LF alone give the first record")
             << QByteArray(kLine2).replace("\r\n", "\n") + QByteArray(kLine3).replace("\r\n", "\n")

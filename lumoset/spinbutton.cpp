@@ -1,5 +1,7 @@
 #include "lumoset/spinbutton.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -8,16 +10,50 @@ namespace {
 
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
+// The style's own tool-button arrows are a few pixels wide, too small to aim
+// at beside buttons in a 17-pixel font; these are drawn at a size that matches.
+constexpr QSize kArrowSize(14, 9);
+constexpr int kButtonWidth = 30;
 
-QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent) {
+QIcon arrowIcon(bool up, const QColor& colour) {
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pixmap(kArrowSize * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal w = kArrowSize.width();
+        const qreal h = kArrowSize.height();
+        QPainterPath triangle;
+        if (up) {
+            triangle.moveTo(0, h);
+            triangle.lineTo(w / 2, 0);
+            triangle.lineTo(w, h);
+        } else {
+            triangle.moveTo(0, 0);
+            triangle.lineTo(w / 2, h);
+            triangle.lineTo(w, 0);
+        }
+        triangle.closeSubpath();
+        p.fillPath(triangle, colour);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QToolButton* arrowButton(bool up, const QString& name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setArrowType(arrow);
+    button->setIcon(arrowIcon(up, parent->palette().color(QPalette::ButtonText)));
+    button->setIconSize(kArrowSize);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(kFirstRepeatMs);
     button->setAutoRepeatInterval(kRepeatMs);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    button->setFixedWidth(kButtonWidth);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     return button;
 }
 
@@ -25,8 +61,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
-      m_up(arrowButton(Qt::UpArrow, QStringLiteral("up"), this)),
-      m_down(arrowButton(Qt::DownArrow, QStringLiteral("down"), this)) {
+      m_up(arrowButton(true, QStringLiteral("up"), this)),
+      m_down(arrowButton(false, QStringLiteral("down"), this)) {
     setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -73,6 +73,16 @@ std::string nonFinite(long double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+// d.d...E<exponent> from digits already rounded and stripped of trailing zeros.
+std::string scientific(bool negative, const Decimal& d) {
+    std::string text = negative ? "-" : "";
+    text += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) {
+        text += "." + d.digits.substr(1);
+    }
+    return text + "E" + std::to_string(d.pointPosition - 1);
+}
+
 }  // namespace
 
 std::string formatGeneral(long double value) {
@@ -96,11 +106,7 @@ std::string formatGeneral(long double value) {
         }
         return text;
     }
-    text += d.digits.substr(0, 1);
-    if (d.digits.size() > 1) {
-        text += "." + d.digits.substr(1);
-    }
-    return text + "E" + std::to_string(exponent);
+    return scientific(value < 0, d);
 }
 
 std::string formatFixed(long double value, int decimals) {
@@ -131,6 +137,20 @@ std::string formatFixed(long double value, int decimals) {
         text += "." + fractionPart;
     }
     return text;
+}
+
+std::string formatFixedOrScientific(long double value, int decimals, int maxIntegerDigits) {
+    if (std::isfinite(value) && value != 0) {
+        Decimal d = toDecimal(std::fabs(value));
+        roundTo(d, d.pointPosition + std::max(decimals, 0));
+        if (d.pointPosition > std::max(maxIntegerDigits, 1)) {
+            d = toDecimal(std::fabs(value));
+            roundTo(d, std::max(maxIntegerDigits, 1));
+            stripTrailingZeros(d);
+            return scientific(value < 0, d);
+        }
+    }
+    return formatFixed(value, decimals);
 }
 
 std::string formatThousands(long long value) {

@@ -20,6 +20,16 @@ std::string formatGeneral(long double value);
 // leading "-" for negative values, no grouping. 95 with 2 -> "95.00".
 std::string formatFixed(long double value, int decimals);
 
+// formatFixed for reports: a value that needs more than `maxIntegerDigits`
+// digits before the point once rounded to `decimals` is written in scientific
+// notation instead, with `maxIntegerDigits` significant digits in the general
+// format's style (upper-case "E", no "+", no leading zeros in the exponent,
+// no trailing zeros): 12345678901 with 2 -> "1.23456789E10", while
+// 1234567890.123 with 2 -> "1234567890.12".
+inline constexpr int kFixedIntegerDigits = 10;
+std::string formatFixedOrScientific(long double value, int decimals,
+                                    int maxIntegerDigits = kFixedIntegerDigits);
+
 // A whole number with "," between groups of three digits: 1234 -> "1,234".
 std::string formatThousands(long long value);
 

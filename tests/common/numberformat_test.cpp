@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 #include "common/numberformat.h"
@@ -75,6 +76,34 @@ TEST(FixedFormat, Table) {
     }
 }
 
+// Reports write fixed values with at most ten digits before the point; longer
+// ones switch to scientific notation with ten significant digits.
+TEST(FixedOrScientificFormat, Table) {
+    const FixedCase cases[] = {
+        {"ordinary values stay fixed", 170.1L, 2, "170.10"},
+        {"whole number, no point", 508.0L, 0, "508"},
+        {"zero", 0.0L, 1, "0.0"},
+        {"tiny negative is not minus zero", -0.001L, 2, "0.00"},
+        {"ten digits stay fixed", 1234567890.123L, 2, "1234567890.12"},
+        {"largest ten-digit value", 9999999999.0L, 0, "9999999999"},
+        {"eleven digits go scientific", 12345678901.0L, 2, "1.23456789E10"},
+        {"ten significant digits, rounded", 123456789012.0L, 1, "1.23456789E11"},
+        {"mantissa keeps ten digits", 12345678906.0L, 0, "1.234567891E10"},
+        {"rounding to the decimals adds the eleventh digit", 9999999999.996L, 2, "1E10"},
+        {"rounding that stays at ten digits", 9999999999.994L, 2, "9999999999.99"},
+        {"whole power of ten", 1e20L, 1, "1E20"},
+        {"negative", -12345678901.5L, 2, "-1.23456789E10"},
+        {"not a number", std::numeric_limits<long double>::quiet_NaN(), 2, "NAN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::formatFixedOrScientific(c.value, c.decimals), c.text);
+    }
+    // The limit is a parameter: four digits before the point.
+    EXPECT_EQ(common::formatFixedOrScientific(9999.4L, 0, 4), "9999");
+    EXPECT_EQ(common::formatFixedOrScientific(12345.0L, 0, 4), "1.235E4");
+}
+
 TEST(ThousandsFormat, Table) {
     const struct {
         long long value;
@@ -100,6 +129,8 @@ TEST(NumberFormats, IgnoreTheProcessLocale) {
     EXPECT_EQ(common::parseNumberText("2,5"), std::nullopt);
     for (const auto& c : kGeneral) EXPECT_EQ(common::formatGeneral(c.value), c.text) << c.name;
     for (const auto& c : kFixed) EXPECT_EQ(common::formatFixed(c.value, c.decimals), c.text) << c.name;
+    EXPECT_EQ(common::formatFixedOrScientific(1234567890.125L, 2), "1234567890.13");
+    EXPECT_EQ(common::formatFixedOrScientific(12345678901.0L, 2), "1.23456789E10");
     std::setlocale(LC_ALL, saved.c_str());
 }
 

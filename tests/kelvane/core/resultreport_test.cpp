@@ -187,4 +187,21 @@ TEST(ResultReport, NoUserNameAndFloatSections) {
     EXPECT_EQ(r.reportLines[13], "");
 }
 
+TEST(ResultReport, ValuesBeyondTenDigitsGoScientific) {
+    // A data file may hold absurd values; the report writes them as numbers a
+    // person can read instead of long runs of digits.
+    CableRecord rec = enginetest::syntheticRecord({16, 150, 150, 0});
+    rec.weight = 137438953472.0f;         // 2^37 kg/km
+    rec.ratingSoil = 17179869184.0f;      // 2^34 A
+    rec.Rphp = 1.0f / 1073741824.0f;      // 2^-30 mΩ/m: a sensitivity length of 1.8E11 m
+    TCableString cables;
+    cables.AddRecord(rec);
+    ChartData chart;
+    const CalculationResult r = calculate(cables, enginetest::syntheticInputs(), chart);
+    EXPECT_EQ(r.reportLines[1], "弯曲半径 R = 200 mm   电缆重量 W = 1.374389535E11 kg/km");
+    EXPECT_EQ(r.reportLines[11], "     1.817101548E11m = 220V/(0.0000x1.3x100Ax10) > 100.0m");
+    EXPECT_EQ(r.reportLines[16], "     1.717986918E10 A=1.717986918E10Ax1x25.00/25");
+    EXPECT_EQ(r.reportLines[18], "     1.717986918E10A/1.1=1.561806289E10A>100A");
+}
+
 }  // namespace

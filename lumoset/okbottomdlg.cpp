@@ -45,6 +45,8 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     Memo1->setFont(memoFont);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the OK button, as in any dialog.
+    Memo1->setTabChangesFocus(true);
     Memo1->setTabStopDistance(unitColumn(Memo1->fontMetrics()));
     Memo1->setPlainText(helpText());
 

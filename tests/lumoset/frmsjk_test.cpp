@@ -424,7 +424,7 @@ class FrmSJKTest : public QObject {
         QVERIFY(!memo->isReadOnly());
 
         // The memo keeps what was typed into it; Enter there is a new line,
-        // Enter on OK closes the window.
+        // Tab goes on to OK, and Enter on OK closes the window.
         QApplication::setActiveWindow(help);  // the offscreen platform activates nothing itself
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), help->findChild<QPushButton*>("OKBtn"));
@@ -433,7 +433,8 @@ class FrmSJKTest : public QObject {
         type("x");
         press(Qt::Key_Return);
         QVERIFY(help->isVisible());
-        help->findChild<QPushButton*>("OKBtn")->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help->findChild<QPushButton*>("OKBtn"));
         press(Qt::Key_Return);
         QVERIFY(!help->isVisible());
         click("btnHelp");

@@ -1,9 +1,12 @@
 // Saves pictures of Lumoset's windows for review: the editor at start, the
 // editor with a sample cable file loaded, and the help window.
 //
-//   lumoset_grab <output folder>     (under xvfb-run for the real fonts)
+//   lumoset_grab <output folder> [cable data file]     (under xvfb-run for the real fonts)
+//
+// Without a cable data file it opens a built-in sample.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -52,14 +55,18 @@ bool save(QWidget* widget, const QDir& folder, const QString& name) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     lumoset::setUpApplication();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lumoset_grab <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: lumoset_grab <output folder> [cable data file]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir samples;
-    const QString sample = samples.filePath(QStringLiteral("VV22四芯等截面铜电缆.txt"));
-    common::replaceFileContents(sample.toStdString(), kSample);
+    QString sample = samples.filePath(QStringLiteral("VV22四芯等截面铜电缆.txt"));
+    if (argc == 3) {
+        sample = QString::fromLocal8Bit(argv[2]);
+    } else {
+        common::replaceFileContents(QFile::encodeName(sample).toStdString(), kSample);
+    }
 
     qtcommon::FakeUiServices fake;
     lumoset::TfrmSJK window;

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -160,6 +161,12 @@ QFrame* TAboutDlg::buildButtonStrip() {
 }
 
 void TAboutDlg::showEvent(QShowEvent* event) {
+    // Centred on the screen (the one the main window is on), not on the main
+    // window, wherever that has been moved; the window is not mapped yet here.
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen()) {
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
     QDialog::showEvent(event);
     // The page's text takes the keyboard, so the arrow keys scroll it at once.
     if (PageControl1->currentWidget() == TabSheet1) {

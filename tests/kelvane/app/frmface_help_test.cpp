@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -35,6 +36,7 @@ struct Seen {
     QString title;
     int page = -1;
     QString focus;
+    QPoint centre;  // of the dialog, on the screen
 };
 
 int countPixels(const QImage& image, QRgb colour) {
@@ -78,6 +80,7 @@ class HelpTest : public QObject {
             seen.page = dlg->PageControl1->currentIndex();
             seen.focus =
                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            seen.centre = dlg->geometry().center();
             if (act)
                 act(*dlg);
             if (close)
@@ -134,6 +137,10 @@ class HelpTest : public QObject {
     }
     void eachHelpButtonOpensTheDialogModally() {
         QFETCH(QString, button);
+        // The main window off the middle of the screen: the dialog still opens
+        // in the middle of the screen, not of the main window.
+        const QPoint screenCentre = face->screen()->availableGeometry().center();
+        face->move(screenCentre - face->rect().center() + QPoint(150, 100));
         const Seen seen = openWith(button.toLatin1().constData());
         QVERIFY(seen.opened);
         QVERIFY(seen.modal);
@@ -141,6 +148,12 @@ class HelpTest : public QObject {
         QCOMPARE(seen.title, QString("关于..."));
         QCOMPARE(seen.page, 0);
         QCOMPARE(seen.focus, QString("Memo1"));
+        QVERIFY2((seen.centre - screenCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("dialog centred at %1,%2, screen at %3,%4")
+                                .arg(seen.centre.x())
+                                .arg(seen.centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
         QVERIFY(!dialog()->isVisible());
         QCOMPARE(dialog()->result(), int(QDialog::Accepted));
         QVERIFY(fake->calls.isEmpty());

@@ -150,6 +150,8 @@ class OutputTest : public QObject {
                          "报告\r\n"));
         QCOMPARE(resultText(outFile("first.txt")), firstBefore);
         QCOMPARE(fake->calls, QStringList({kSaveTitle, kSaveAsTitle}));
+        // The dialog proposes the result file chosen last.
+        QCOMPARE(fake->fileRequests.at(1).fileName, outFile("first.txt"));
         QCOMPARE(face->saveCount(), 2);
         // No temporary file is left beside the result files.
         QCOMPARE(QDir(out->path()).entryList(QDir::Files | QDir::Hidden),
@@ -257,6 +259,21 @@ class OutputTest : public QObject {
         const auto pages = pdftext::pages(pdf);
         QVERIFY(pages);
         QCOMPARE(*pages, QList<QStringList>({pdftext::printedForm(report)}));
+    }
+
+    void cancelledOrFailedPrintWritesNothing() {
+        const QString pdf = outFile("missing/report.pdf");
+        click("btnPrint");  // no answer queued: the dialog is cancelled
+        QCOMPARE(fake->errors, QStringList());
+        // A printer that cannot start the job: the platform's text, nothing written.
+        fake->printAnswers.push_back([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        click("btnPrint");
+        QCOMPARE(fake->calls.filter("print"), QStringList(2, "print dialog"));
+        QCOMPARE(fake->errors, QStringList({"Printer selected is not valid."}));
+        QVERIFY(!QFile::exists(pdf));
     }
 };
 

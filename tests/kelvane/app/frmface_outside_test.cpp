@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -93,6 +94,15 @@ class OutsideTest : public QObject {
         fake->calls.clear();
     }
     QLineEdit* coefficientBox() { return child<QLineEdit>(face.get(), "editCoefficient"); }
+    // The items marked in the coefficient quick menu.
+    QStringList coefficientMenuMarks() {
+        QStringList names;
+        for (const QAction* a : face->controls().JZPopupMenu->actions()) {
+            if (a->isChecked())
+                names << a->objectName();
+        }
+        return names;
+    }
     void click(const char* button) {
         QTest::mouseClick(child<QToolButton>(face.get(), button), Qt::LeftButton);
     }
@@ -147,12 +157,16 @@ class OutsideTest : public QObject {
         box->selectAll();
         QTest::keyClicks(box, typed);
         QCOMPARE(box->text(), typed);
+        const QStringList marks = coefficientMenuMarks();
+        QVERIFY(!marks.isEmpty());
         click("btnJZMore");
 
         QCOMPARE(lib.calls(), 1);
         QCOMPARE(lib.lastCoefficient(), sent);
         QCOMPARE(box->text(), shown);
         QCOMPARE(face->JZ(), common::parseNumberToken<long double>(shown.toStdString()));
+        // The quick menu keeps its mark, though it may no longer match the box.
+        QCOMPARE(coefficientMenuMarks(), marks);
         QCOMPARE(fake->beeps, 0);
         QVERIFY(fake->calls.isEmpty());
     }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "lumoset/application.h"
 #include "lumoset/cablegridmodel.h"
@@ -110,6 +111,79 @@ class FrmSJKTest : public QObject {
         QCOMPARE(grid()->currentIndex(), window().model().index(0, 0));
         QCOMPARE(QApplication::focusWidget(), grid());
         QVERIFY(!window().windowIcon().isNull());
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+
+        QTest::newRow("a cell of the grid") << "sg"
+                                            << ""
+                                            << "双击可编辑数据,按保存钮存盘";
+        QTest::newRow("new section") << "btnInsert"
+                                     << "新截面"
+                                     << "加入新的截面";
+        QTest::newRow("delete section") << "btnDel"
+                                        << "删除截面"
+                                        << "删除该截面所有数据";
+        QTest::newRow("tidy up") << "btnSort"
+                                 << "整理"
+                                 << "按截面从大到小排列";
+        QTest::newRow("help") << "btnHelp"
+                              << "帮助"
+                              << "显示数据格式要求";
+        QTest::newRow("new cable") << "btnNew"
+                                   << "新电缆"
+                                   << "增加新的电缆种类";
+        QTest::newRow("open") << "btnOpen"
+                              << "打开"
+                              << "打开现有的电缆数据库";
+        QTest::newRow("save") << "btnSave"
+                              << "保存"
+                              << "保存当前电缆数据";
+        QTest::newRow("save as") << "btnSaveAs"
+                                 << "另存为"
+                                 << "当前电缆换名存盘";
+        QTest::newRow("exit, without a hint") << "btnExit"
+                                              << "退出"
+                                              << "";
+        QTest::newRow("an arrow of the spin button") << "down"
+                                                     << ""
+                                                     << "整行数据上下移动";
+    }
+    void controls() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        if (!caption.isEmpty()) {
+            auto* button = window().findChild<QPushButton*>(control);
+            QVERIFY(button);
+            QCOMPARE(button->text(), caption);
+        }
+        // The hint shows wherever the pointer rests on the control.
+        QWidget* target =
+            control == "sg" ? grid()->viewport() : window().findChild<QWidget*>(control);
+        QVERIFY(target);
+        QToolTip::hideText();
+        const QPoint pos(10, 10);
+        QHelpEvent event(QEvent::ToolTip, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hint);
+        QToolTip::hideText();
+    }
+
+    void gridColumns() {
+        const QStringList headers = {"截面",     "直径",     "重量",     "空气A",    "土壤A",
+                                     "正序电阻", "正序电抗", "相保电阻", "相保电抗", "空气温度",
+                                     "土壤温度", "埋深m",    "土壤热阻", "耐热温度"};
+        const int widths[] = {44, 44, 55, 55, 55, 88, 88, 88, 88, 88, 88, 55, 88, 88};
+        QCOMPARE(window().model().columnCount(), headers.size());
+        for (int c = 0; c < headers.size(); ++c) {
+            QCOMPARE(window().model().headerData(c, Qt::Horizontal).toString(), headers[c]);
+            // At least the standard width; wider where the bold header needs it.
+            QVERIFY2(grid()->columnWidth(c) >= widths[c], qPrintable(headers[c]));
+        }
     }
 
     void fileDialogs_data() {

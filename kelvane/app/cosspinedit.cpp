@@ -19,8 +19,6 @@ namespace kelvane {
 namespace {
 
 constexpr int kButtonWidth = 20;
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 100;
 
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name) {
     auto* button = new QToolButton(parent);
@@ -28,8 +26,8 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name) {
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(kRepeatDelayMs);
-    button->setAutoRepeatInterval(kRepeatIntervalMs);
+    button->setAutoRepeatDelay(kSpinRepeatDelayMs);
+    button->setAutoRepeatInterval(kSpinRepeatIntervalMs);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setCursor(Qt::ArrowCursor);
     return button;

@@ -11,6 +11,11 @@ class QToolButton;
 
 namespace kelvane {
 
+// The pace of every spin arrow held down in Kelvane's window: the first repeat
+// after 400 ms, then one every 100 ms.
+inline constexpr int kSpinRepeatDelayMs = 400;
+inline constexpr int kSpinRepeatIntervalMs = 100;
+
 class TCosSpinEdit : public QLineEdit {
     Q_OBJECT
   public:

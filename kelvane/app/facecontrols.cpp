@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,11 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <string_view>
 
 #include "kelvane/app/cosspinedit.h"
@@ -92,6 +93,37 @@ QLineEdit* edit(QWidget* parent, const char* name, const char* text, const char*
     // Characters come only as key presses, so the numeric key filter sees each one.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     return box;
+}
+
+// QSpinBox takes the pace of its held arrows from its style; this one gives it
+// the pace of every other spin arrow in the window.
+class SpinRepeatStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_SpinBox_ClickAutoRepeatThreshold) {
+            return kSpinRepeatDelayMs;
+        }
+        if (hint == SH_SpinBox_ClickAutoRepeatRate) {
+            return kSpinRepeatIntervalMs;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QSpinBox* temperatureSpin(QWidget* parent, int width) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QStringLiteral("seditTemperature"));
+    spin->setRange(-20, 100);
+    spin->setSingleStep(5);
+    spin->setValue(0);
+    spin->setMinimumWidth(width);
+    // The widget keeps a guarded pointer to its style, so owning it is safe.
+    auto* style = new SpinRepeatStyle(QApplication::style()->name());
+    style->setParent(spin);
+    spin->setStyle(style);
+    return spin;
 }
 
 template <typename Items>
@@ -219,12 +251,7 @@ QGroupBox* buildLineGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     c.editVoltageDrop = edit(group, "editVoltageDrop", "4.00", "建议15％以内", 0, s(69));
     c.editLength = edit(group, "editLength", "100", "建议1500米以内", 5, s(69));
     c.cmbPosition = dropDownList(group, "cmbPosition", kPositionItems, s(77));
-    c.seditTemperature = new QSpinBox(group);
-    c.seditTemperature->setObjectName(QStringLiteral("seditTemperature"));
-    c.seditTemperature->setRange(-20, 100);
-    c.seditTemperature->setSingleStep(5);
-    c.seditTemperature->setValue(0);
-    c.seditTemperature->setMinimumWidth(s(69));
+    c.seditTemperature = temperatureSpin(group, s(69));
     c.btnJZMore = new QToolButton(group);
     c.btnJZMore->setObjectName(QStringLiteral("btnJZMore"));
     c.btnJZMore->setText(tr8("校正系数:"));
@@ -244,7 +271,7 @@ QGroupBox* buildLineGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     grid->addWidget(label(group, "环境温度:"), 3, 0);
     grid->addWidget(c.seditTemperature, 3, 1);
     grid->addWidget(label(group, "度"), 3, 2);
-    grid->addWidget(c.btnJZMore, 4, 0);
+    grid->addWidget(c.btnJZMore, 4, 0, Qt::AlignLeft);
     grid->addWidget(c.editCoefficient, 4, 1);
     grid->setColumnStretch(2, 1);
     return group;

@@ -9,7 +9,8 @@
 // current), frmface_menus.cpp (quick menus), frmface_library.cpp (cable types),
 // frmface_calculate.cpp (the selection engine), frmface_chart.cpp (the result
 // chart's drawing hooks, mouse read-out, zoom and show/hide), frmface_output.cpp
-// (saving, printing and the user name).
+// (saving, printing and the user name), frmface_outside.cpp (the outside
+// library's dialogs), frmface_help.cpp (the help dialog).
 
 #include <QColor>
 #include <QCoreApplication>

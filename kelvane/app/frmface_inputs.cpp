@@ -83,9 +83,7 @@ void TfrmFace::editCoefficientChange() {
 }
 
 void TfrmFace::numberBoxExit(QLineEdit* box) {
-    if (!CheckNumberEdit(box)) {
-        box->setFocus();
-    }
+    CheckNumberEdit(box);  // a box that holds no number takes the focus back
 }
 
 void TfrmFace::editPjsExit() {

@@ -52,15 +52,22 @@ std::filesystem::path findCableTypeFile(const std::filesystem::path& libDir,
     if (std::filesystem::exists(exact, ec))
         return exact;
 
-    std::string best;
+    // A name whose type part is spelt exactly as asked goes before one that
+    // differs in case: beside a.txt and A.txt, the type "a" is a.txt.
+    std::string sameType;
+    std::string otherCase;
     for (auto it = std::filesystem::directory_iterator(libDir, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (equalIgnoringAsciiCase(name, wanted) && (best.empty() || name < best)) {
+        if (!equalIgnoringAsciiCase(name, wanted))
+            continue;
+        std::string& best = name.starts_with(typeName) ? sameType : otherCase;
+        if (best.empty() || name < best)
             best = name;
-        }
     }
-    return best.empty() ? exact : libDir / best;
+    if (!sameType.empty())
+        return libDir / sameType;
+    return otherCase.empty() ? exact : libDir / otherCase;
 }
 
 }  // namespace kelvane

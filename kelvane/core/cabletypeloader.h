@@ -24,7 +24,8 @@ void loadCableFile(const std::filesystem::path& path, TCableString& table);
 // The data file of cable type `typeName` in the library folder: typeName +
 // ".TXT". Names are matched ignoring the case of ASCII letters, as the file
 // systems the libraries come from do, so a type listed from "x.txt" is found;
-// among several matches the exact name wins, then the first in name order.
+// among several matches the exact name wins, then a name whose type part is
+// spelt exactly as `typeName`, then the first in name order.
 // When nothing matches the exact name is returned, and opening it reports why.
 std::filesystem::path findCableTypeFile(const std::filesystem::path& libDir,
                                         std::string_view typeName);

@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -149,6 +152,47 @@ class StartTest : public QObject {
                                        "seditTemperature", "editCoefficient", "cmbCableType",
                                        "JGMemo", "btnHelp2", "btnCalc", "btnExit2"}));
         QCOMPARE(fake.beeps, 0);
+    }
+
+    void heldSpinArrowsRepeatAtThePlatformPace() {
+        // Both spin controls: the first repeat after 400 ms, then every 100 ms.
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.makeEmptyLib();
+        TfrmFace face(folder.path());
+        auto* temperature = child<QSpinBox>(&face, "seditTemperature");
+        const QStyle* style = temperature->style();
+        QCOMPARE(
+            style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, temperature),
+            400);
+        QCOMPARE(style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, temperature),
+                 100);
+        auto* cos = child<kelvane::TCosSpinEdit>(&face, "seditCOS");
+        for (const QToolButton* arrow : {cos->upButton(), cos->downButton()}) {
+            QCOMPARE(arrow->autoRepeatDelay(), 400);
+            QCOMPARE(arrow->autoRepeatInterval(), 100);
+        }
+
+        // The temperature's arrows step by 5 at the press and go on while held.
+        face.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&face));
+        QStyleOptionSpinBox option;
+        option.initFrom(temperature);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.frame = true;
+        const QPoint up =
+            style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, temperature)
+                .center();
+        QElapsedTimer held;
+        held.start();
+        QTest::mousePress(temperature, Qt::LeftButton, {}, up);
+        QCOMPARE(temperature->value(), 30);
+        QTRY_VERIFY_WITH_TIMEOUT(temperature->value() >= 50, 5000);
+        QTest::mouseRelease(temperature, Qt::LeftButton, {}, up);
+        QVERIFY(held.elapsed() >= 400 + 3 * 100 - 50);  // never sooner than the pace allows
+        const int released = temperature->value();
+        QTest::qWait(250);
+        QCOMPARE(temperature->value(), released);
     }
 
     void startSelection_data() {

@@ -86,6 +86,11 @@ TEST_F(TempDir, TypeFileIsFoundWhateverTheCase) {
     EXPECT_EQ(findCableTypeFile(m_dir, "VV22"), m_dir / "vv22.Txt");
     EXPECT_EQ(findCableTypeFile(m_dir, "al"), m_dir / "al.TXT") << "the exact name wins";
     EXPECT_EQ(findCableTypeFile(m_dir, "AL"), m_dir / "Al.txt") << "then the first in name order";
+    // Types that differ only in case are listed apart, and each loads its own file.
+    write("B.txt", kLine16);
+    write("b.txt", kLine16);
+    EXPECT_EQ(findCableTypeFile(m_dir, "b"), m_dir / "b.txt");
+    EXPECT_EQ(findCableTypeFile(m_dir, "B"), m_dir / "B.txt");
     EXPECT_EQ(findCableTypeFile(m_dir, "none"), m_dir / "none.TXT");
     EXPECT_EQ(findCableTypeFile(m_dir / "missing", "a"), m_dir / "missing" / "a.TXT");
 }

@@ -3,38 +3,19 @@
 // user knows, and never destroy a file that was there before.
 #include <unistd.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include "lumoset/application.h"
-#include "lumoset/cablegridmodel.h"
-#include "lumoset/frmsjk.h"
-#include "qtcommon/testing/fakeuiservices.h"
+#include "windowfixture.h"
 
-using lumoset::TfrmSJK;
-using qtcommon::FakeUiServices;
+using namespace lumoset_test;
 
 namespace {
 
 const QByteArray kRecord = "4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n";
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QString firstCells(const TfrmSJK& window, int count) {
+QString firstCells(const lumoset::TfrmSJK& window, int count) {
     QStringList cells;
     for (int c = 0; c < count; ++c) cells << window.model().text(0, c);
     return cells.join(QLatin1Char(' '));
@@ -45,38 +26,15 @@ QString firstCells(const TfrmSJK& window, int count) {
 class FrmSJKHostileTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeUiServices> m_fake;
-    std::unique_ptr<TfrmSJK> m_window;
-
-    QString path(const QString& name) const { return m_dir->filePath(name); }
-    void click(const char* name) {
-        auto* button = m_window->findChild<QPushButton*>(name);
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void open(const QString& file) {
-        m_fake->openFileAnswers.push_back(file);
-        click("btnOpen");
-    }
-    void saveAs(const QString& file) {
-        m_fake->saveFileAnswers.push_back(file);
-        click("btnSaveAs");
-    }
+    std::unique_ptr<WindowFixture> m;
 
   private slots:
     void initTestCase() { lumoset::setUpApplication(); }
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fake = std::make_unique<FakeUiServices>();
-        m_window = std::make_unique<TfrmSJK>();
-        m_window->show();
+        m = std::make_unique<WindowFixture>();
+        QVERIFY(m->show());
     }
-    void cleanup() {
-        m_window.reset();
-        m_fake.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m.reset(); }
 
     void hostileContent_data() {
         QTest::addColumn<QByteArray>("content");
@@ -102,86 +60,86 @@ class FrmSJKHostileTest : public QObject {
         QFETCH(QByteArray, content);
         QFETCH(QString, firstRow);
         QFETCH(QString, error);
-        writeFile(path("odd.txt"), content);
-        open(path("odd.txt"));
-        QCOMPARE(firstCells(*m_window, 3), firstRow);
-        QCOMPARE(m_fake->errors, error.isEmpty() ? QStringList() : QStringList{error});
+        writeFile(m->path("odd.txt"), content);
+        m->open(m->path("odd.txt"));
+        QCOMPARE(firstCells(m->window, 3), firstRow);
+        QCOMPARE(m->fake.errors, error.isEmpty() ? QStringList() : QStringList{error});
     }
 
     void tenMegabytesOfRandomBytesOpenWithoutHarm() {
         QByteArray noise(10 * 1024 * 1024, '\0');
         auto* rng = QRandomGenerator::global();
         for (char& c : noise) c = static_cast<char>(rng->generate() & 0xff);
-        writeFile(path("noise.txt"), noise);
-        open(path("noise.txt"));
+        writeFile(m->path("noise.txt"), noise);
+        m->open(m->path("noise.txt"));
         // Random bytes almost surely hold a bad token early; either way the
         // editor is left with at least one row and at most one error box.
-        QVERIFY(m_window->model().rowCount() >= 1);
-        QVERIFY(m_fake->errors.size() <= 1);
-        QCOMPARE(readAll(path("noise.txt")).size(), noise.size());  // opening writes nothing
+        QVERIFY(m->window.model().rowCount() >= 1);
+        QVERIFY(m->fake.errors.size() <= 1);
+        QCOMPARE(readAll(m->path("noise.txt")).size(), noise.size());  // opening writes nothing
     }
 
     void aFolderNamedLikeADataFile() {
-        QVERIFY(QDir(m_dir->path()).mkdir("X.txt"));
-        open(path("X.txt"));
-        QCOMPARE(m_fake->errors, QStringList{"File access denied."});
-        QCOMPARE(m_window->model().rowCount(), 1);
+        QVERIFY(QDir(m->folder()).mkdir("X.txt"));
+        m->open(m->path("X.txt"));
+        QCOMPARE(m->fake.errors, QStringList{"File access denied."});
+        QCOMPARE(m->window.model().rowCount(), 1);
     }
 
     void anUnreadableFile() {
         if (::geteuid() == 0)
             QSKIP("running as root: file modes do not stop root from reading");
-        writeFile(path("locked.txt"), kRecord);
-        QFile::setPermissions(path("locked.txt"), QFileDevice::Permissions());
-        open(path("locked.txt"));
-        QCOMPARE(m_fake->errors, QStringList{"File access denied."});
+        writeFile(m->path("locked.txt"), kRecord);
+        QFile::setPermissions(m->path("locked.txt"), QFileDevice::Permissions());
+        m->open(m->path("locked.txt"));
+        QCOMPARE(m->fake.errors, QStringList{"File access denied."});
     }
 
     void chineseFileNamesRoundTrip() {
-        const QString name = path("YJV-0.6／1kV 4芯铜电缆.txt");
+        const QString name = m->path("YJV-0.6／1kV 4芯铜电缆.txt");
         writeFile(name, kRecord);
-        open(name);
-        QCOMPARE(firstCells(*m_window, 3), QString("4 13 300"));
-        saveAs(path("电缆副本.txt"));
-        QCOMPARE(m_fake->errors, QStringList());
-        QCOMPARE(readAll(path("电缆副本.txt")), kRecord);
-        QCOMPARE(m_window->windowTitle(), QString("Lumoset 电缆副本.txt"));
+        m->open(name);
+        QCOMPARE(firstCells(m->window, 3), QString("4 13 300"));
+        m->saveAs(m->path("电缆副本.txt"));
+        QCOMPARE(m->fake.errors, QStringList());
+        QCOMPARE(readAll(m->path("电缆副本.txt")), kRecord);
+        QCOMPARE(m->window.windowTitle(), QString("Lumoset 电缆副本.txt"));
     }
 
     // A device named as a data file is refused, not read forever.
     void aDeviceIsNotADataFile() {
         if (!QFile::exists("/dev/zero"))
             QSKIP("no /dev/zero here");
-        open("/dev/zero");
-        QCOMPARE(m_fake->errors, QStringList{"File access denied."});
-        QCOMPARE(m_window->model().rowCount(), 1);
+        m->open("/dev/zero");
+        QCOMPARE(m->fake.errors, QStringList{"File access denied."});
+        QCOMPARE(m->window.model().rowCount(), 1);
     }
 
     void aReadOnlyFolderKeepsTheEarlierFile() {
         if (::geteuid() == 0)
             QSKIP("running as root: a read-only folder does not stop root");
-        QVERIFY(QDir(m_dir->path()).mkdir("ro"));
-        writeFile(path("ro/cable.txt"), kRecord);
-        open(path("ro/cable.txt"));
-        QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        click("btnSave");
-        QCOMPARE(m_fake->errors, QStringList{"File access denied."});
-        QFile::setPermissions(
-            path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(readAll(path("ro/cable.txt")), kRecord);
+        QVERIFY(QDir(m->folder()).mkdir("ro"));
+        writeFile(m->path("ro/cable.txt"), kRecord);
+        m->open(m->path("ro/cable.txt"));
+        QFile::setPermissions(m->path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        m->click("btnSave");
+        QCOMPARE(m->fake.errors, QStringList{"File access denied."});
+        QFile::setPermissions(m->path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QCOMPARE(readAll(m->path("ro/cable.txt")), kRecord);
     }
 
     void aTargetReplacedByAFolderAfterChoosing() {
-        writeFile(path("cable.txt"), kRecord);
-        open(path("cable.txt"));
+        writeFile(m->path("cable.txt"), kRecord);
+        m->open(m->path("cable.txt"));
         // Someone swaps the file for a folder between opening and saving.
-        QVERIFY(QFile::remove(path("cable.txt")));
-        QVERIFY(QDir(m_dir->path()).mkdir("cable.txt"));
-        writeFile(path("cable.txt/keep.txt"), kRecord);
-        click("btnSave");
-        QCOMPARE(m_fake->errors, QStringList{"File access denied."});
-        QCOMPARE(readAll(path("cable.txt/keep.txt")), kRecord);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(QFile::remove(m->path("cable.txt")));
+        QVERIFY(QDir(m->folder()).mkdir("cable.txt"));
+        writeFile(m->path("cable.txt/keep.txt"), kRecord);
+        m->click("btnSave");
+        QCOMPARE(m->fake.errors, QStringList{"File access denied."});
+        QCOMPARE(readAll(m->path("cable.txt/keep.txt")), kRecord);
+        QCOMPARE(QDir(m->folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -5,7 +5,6 @@
 // unit builds the bytes and leaves the disk to the caller.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvane {

@@ -1,6 +1,7 @@
 #include "gridfile.h"
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 
 #include "cablefile/cablefilereader.h"
 #include "cablefile/cablefilewriter.h"
@@ -9,26 +10,42 @@
 namespace lumoset {
 namespace {
 
-// The texts of values already formatted. A cable file repeats its values a
-// lot (the sample conditions are the same on every line), and formatting is
-// the slowest part of opening a large file.
+// The texts of values formatted lately. A cable file repeats its values a lot
+// (the sample conditions are the same on every line, the ratings of one
+// section recur), and formatting is the slowest part of opening a large file.
+// One slot per hash of the value, overwritten on a miss: a lookup costs one
+// memory access whether the file repeats its values or not.
 class FormatCache {
   public:
+    FormatCache() : m_slots(kSlotCount) {}
+
     const std::string& text(double value) {
-        if (auto found = m_texts.find(value); found != m_texts.end()) {
-            return found->second;
+        Slot& slot = m_slots[slotOf(value)];
+        // 0 and -0 compare equal and are both written "0".
+        if (!slot.used || slot.value != value) {
+            slot.value = value;
+            slot.text = common::formatGeneral(value);
+            slot.used = true;
         }
-        if (m_texts.size() < kMaxEntries) {
-            return m_texts.emplace(value, common::formatGeneral(value)).first->second;
-        }
-        m_overflow = common::formatGeneral(value);
-        return m_overflow;
+        return slot.text;
     }
 
   private:
-    static constexpr std::size_t kMaxEntries = 1 << 16;
-    std::unordered_map<double, std::string> m_texts;  // 0 and -0 share "0"
-    std::string m_overflow;
+    static constexpr int kSlotBits = 12;
+    static constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
+
+    struct Slot {
+        double value = 0;
+        bool used = false;
+        std::string text;
+    };
+
+    static std::size_t slotOf(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+    }
+
+    std::vector<Slot> m_slots;
 };
 
 }  // namespace

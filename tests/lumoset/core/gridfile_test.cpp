@@ -23,6 +23,27 @@ TEST(GridFile, ShowsNumbersInTheGeneralFormat) {
                                 "1.23456789012346E17", "2.3", "7", "1E-300", "0.1"}));
 }
 
+// Far more distinct values than the reader keeps texts for, repeated in a
+// changing mix, so values meet in its memory and must not get each other's text.
+TEST(GridFile, ManyDistinctValuesKeepTheirOwnTexts) {
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) {
+        bytes += std::to_string(i) + ' ' + std::to_string(i % 7) + ".5 " +
+                 std::to_string(19999 - i) + " 0 -0 1 2 3 4 5 6 7 8 " + std::to_string(i / 3) +
+                 "\r\n";
+    }
+    const auto rows = read(bytes);
+    ASSERT_EQ(rows.size(), 20000u);
+    for (int i = 0; i < 20000; ++i) {
+        const TextRow& row = rows[static_cast<std::size_t>(i)];
+        ASSERT_EQ(row[0], std::to_string(i));
+        ASSERT_EQ(row[1], std::to_string(i % 7) + ".5");
+        ASSERT_EQ(row[2], std::to_string(19999 - i));
+        ASSERT_EQ(row[4], "0");
+        ASSERT_EQ(row[13], std::to_string(i / 3));
+    }
+}
+
 TEST(GridFile, KeepsTheRowsBeforeABadRecord) {
     std::vector<TextRow> rows;
     const std::string good = "1 2 3 4 5 6 7 8 9 10 11 12 13 14\r\n";

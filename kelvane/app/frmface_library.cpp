@@ -4,7 +4,6 @@
 
 #include <QCollator>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 
 #include "kelvane/app/application.h"

@@ -9,44 +9,12 @@
 // chart: drawing the same one again removes it. Every new drawing of the chart
 // wipes the cross-hairs and then calls the after-draw hook.
 //
-// How TfrmFace hooks in. Chart1 becomes a ChartView (objectName "Chart1") in
-// Panel10, the window keeps a ChartData chartData for the engine to fill, and
-// its handlers are the hooks (names from kelvane::chart):
-//
-//     Chart1->setData(&chartData);
-//     Chart1->setSeries1BeforeDrawValues(
-//         [this](ChartCanvas& c) { Series1BeforeDrawValues(c); });
-//     Chart1->setSeries2AfterDrawValues(
-//         [this](ChartCanvas& c) { Series2AfterDrawValues(c); });
-//     Chart1->setAfterDraw([this] { Chart1AfterDraw(); });
-//     Chart1->setMouseMove([this](int x, int y) { Chart1MouseMove(x, y); });
-//
-//     void TfrmFace::Series1BeforeDrawValues(ChartCanvas& c) {
-//         drawRearLevelOutlines(c, {lineLength, Ijs, Idz, voltageDrop});
-//     }
-//     void TfrmFace::Series2AfterDrawValues(ChartCanvas& c) {
-//         drawFrontLevelOutlines(c, {lineLength, Ijs, Idz, voltageDrop});
-//     }
-//     void TfrmFace::Chart1AfterDraw() { crossX = -1; }
-//     void TfrmFace::Chart1MouseMove(int X, int Y) {
-//         auto xorDraw = [this](int x, int y) {
-//             Chart1->drawCrossHair(x, y, crossColor, crossStyle);
-//         };
-//         if (!moveCrossHair(Chart1->layout(), X, Y, crossX, crossY, xorDraw)) return;
-//         showReadouts(readOut(Chart1->layout(), chartData, X, cables.Count(), calculated),
-//                      {ShowM, sShowM, ShowR, sShowR, ShowL, sShowL});
-//     }
-//     void TfrmFace::btnZoomInClick() {
-//         Chart1->setAnimatedZoom(true, 5);
-//         Chart1->zoomByPercent(110);
-//     }
-//     void TfrmFace::btnZoomOutClick() { Chart1->zoomByPercent(90); }
-//     void TfrmFace::btnZoomResClick() { Chart1->undoZoom(); }
-//     void TfrmFace::btnShowClick() { toggleChartSide(*this, *outPanel); }
-//
-// btnJSClick calls Chart1->refresh() after the engine has filled chartData
-// (also when the engine stopped with an error: the series then hold the points
-// before the fault). crossColor is Qt::yellow and crossStyle Qt::SolidLine.
+// The main window (frmface_chart.cpp) gives the chart its ChartData and hooks
+// its handlers in: Series1BeforeDrawValues and Series2AfterDrawValues draw the
+// level outlines (levelpainter.h), Chart1AfterDraw forgets the cross-hair, and
+// Chart1MouseMove moves it (readout.h: moveCrossHair) and fills the read-outs
+// (readoutlabels.h). After the engine has filled the data, also after a fault,
+// the window calls refresh().
 
 #include <QImage>
 #include <QTimer>

@@ -5,39 +5,19 @@
 // passing section of each, proposes the largest of the three, fills the result
 // chart's data and writes the 19-line report.
 //
-// How the main window's btnJSClick uses it, inside the handler guard (s() is
-// qtcommon::toStdString; the window keeps one ChartData that its chart draws):
-//
-//     CalculationInputs in;
-//     in.cosPhi = cosPhi; in.Ijs = Ijs; in.Idz = Idz; in.Ki = Ki; in.JZ = JZ;
-//     in.lineLength = lineLength; in.voltageDrop = voltageDrop; in.userName = userName;
-//     in.phaseIndex = cmbPhase->currentIndex();
-//     in.mediumIndex = cmbPosition->currentIndex();
-//     in.ambientTemperature = seditTemperature->value();
-//     in.cmbSwitchCurrentText = s(cmbSwitchCurrent->currentText());
-//     in.editPjsText = s(editPjs->text());
-//     in.labCurrentCaption = s(labCurrent->text());
-//     in.cmbPhaseText = s(cmbPhase->currentText());
-//     in.editCoefficientText = s(editCoefficient->text());
-//     in.editVoltageDropText = s(editVoltageDrop->text());
-//     in.editLengthText = s(editLength->text());
-//     in.seditTemperatureText = s(seditTemperature->text());
-//     const CalculationResult r = calculate(cables, in, chartData);
-//     if (r.status == CalculationStatus::NoCableData) {
-//         ui().showWarning(this, "Kelvane V1.1", toQString(kNoCableDataMessage));
-//         return;                          // chart, memo and `calculated` unchanged
-//     }
-//     JGMemo->clear(); append each of r.reportLines;
-//     JGMemo->setFocus(); caret to position 0 with no selection;
-//     calculated = true; Chart1->update();   // the chart draws chartData anew
+// The main window's btnJSClick (frmface_calculate.cpp) and kelvane-calc fill
+// CalculationInputs from the window's fields and controls and call calculate().
+// On a completed run the window writes reportLines into its result box, focuses
+// it at the first line, sets `calculated` and redraws the chart; when the table
+// is empty (NoCableData) it shows kNoCableDataMessage and changes nothing.
 //
 // An arithmetic fault throws common::RuntimeError ("Floating point division by
-// zero", or "Invalid floating point operation" for 0 / 0) out of calculate();
-// the guard shows it. By then the chart data holds the points of the sections
-// before the faulty one (its axes already set), and the window has not touched
-// the memo or `calculated`, so both keep the previous calculation's state, as
-// they must; the chart has changed, so it is redrawn after a fault too. Every
-// calculation starts again from scratch; nothing of an earlier one is reused.
+// zero", or "Invalid floating point operation" for 0 / 0) out of calculate().
+// By then the chart data holds the points of the sections before the faulty
+// one (its axes already set), while the report and `calculated`, which only the
+// caller writes, keep the previous calculation's state; the chart has changed,
+// so the caller redraws it after a fault too. Every calculation starts again
+// from scratch; nothing of an earlier one is reused.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 // The design inputs of the main window, driven by key clicks and list choices.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,23 +121,30 @@ class InputsTest : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
         for (const char* box : {"editPjs", "editLength", "editVoltageDrop", "editCoefficient"}) {
-            QTest::addRow("comma in %s", box) << box << int(Qt::Key_Comma) << ",";
-            QTest::addRow("minus in %s", box) << box << int(Qt::Key_Minus) << "-";
-            QTest::addRow("Enter in %s", box) << box << int(Qt::Key_Return) << "\r";
-            QTest::addRow("letter in %s", box) << box << int(Qt::Key_E) << "e";
+            QTest::addRow("comma in %s", box) << box << int(Qt::Key_Comma) << "," << 0;
+            QTest::addRow("minus in %s", box) << box << int(Qt::Key_Minus) << "-" << 0;
+            QTest::addRow("Enter in %s", box) << box << int(Qt::Key_Return) << "\r" << 0;
+            QTest::addRow("letter in %s", box) << box << int(Qt::Key_E) << "e" << 0;
+            QTest::addRow("Ctrl+V in %s", box)
+                << box << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier);
         }
     }
     void refusedKeysBeepAndTypeNothing() {
         QFETCH(QString, box);
         QFETCH(int, key);
         QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QApplication::clipboard()->setText("9");  // what a paste would bring in
+        QCOMPARE(QApplication::clipboard()->text(), QString("9"));
         auto* edit = face->findChild<QLineEdit*>(box);
         QVERIFY(edit);
         edit->setFocus();
         edit->end(false);
         const QString before = edit->text();
-        QTest::sendKeyEvent(QTest::KeyAction::Click, edit, Qt::Key(key), text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, edit, Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
         QCOMPARE(edit->text(), before);
         QCOMPARE(fake->beeps, 1);
     }

@@ -7,25 +7,35 @@ namespace kelvane::chart {
 
 namespace {
 
-QFont makeFont(int pixels, bool bold = false) {
-    QFont f(qtcommon::toQString(look::kFontFamily));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// In TextRole order: Title, AxisLabel, AxisTitle, Mark, LevelText.
-std::array<QFont, 5> chartFonts() {
-    return {makeFont(look::kTitlePixels), makeFont(look::kAxisLabelPixels),
-            makeFont(look::kAxisTitlePixels), makeFont(look::kMarkPixels),
-            makeFont(look::kLevelTextPixels)};
+int pixelsOf(TextRole role) noexcept {
+    switch (role) {
+        case TextRole::Title:
+            return look::kTitlePixels;
+        case TextRole::AxisLabel:
+            return look::kAxisLabelPixels;
+        case TextRole::AxisTitle:
+            return look::kAxisTitlePixels;
+        case TextRole::Mark:
+            return look::kMarkPixels;
+        case TextRole::LevelText:
+            return look::kLevelTextPixels;
+    }
+    return look::kTitlePixels;
 }
 
 }  // namespace
 
+QFont chartFont(TextRole role) {
+    QFont f(qtcommon::toQString(look::kFontFamily));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelsOf(role));
+    return f;
+}
+
 ChartFonts::ChartFonts()
-    : m_fonts(chartFonts()),
+    : m_fonts{chartFont(TextRole::Title), chartFont(TextRole::AxisLabel),
+              chartFont(TextRole::AxisTitle), chartFont(TextRole::Mark),
+              chartFont(TextRole::LevelText)},
       m_metrics{QFontMetrics(m_fonts[0]), QFontMetrics(m_fonts[1]), QFontMetrics(m_fonts[2]),
                 QFontMetrics(m_fonts[3]), QFontMetrics(m_fonts[4])} {}
 

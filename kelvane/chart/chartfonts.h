@@ -11,6 +11,10 @@
 
 namespace kelvane::chart {
 
+// The font of one kind of text: "Arial" at its pixel height, or the nearest
+// sans-serif face.
+QFont chartFont(TextRole role);
+
 class ChartFonts : public TextMetrics {
   public:
     ChartFonts();

@@ -23,9 +23,7 @@ void drawPath(QPainter& p, const LevelPath& path) {
 // White text with a thin dark rim, so it reads over the light walls as well as
 // over the bars.
 void drawLevelText(QPainter& p, const LevelText& t) {
-    QFont font(qtcommon::toQString(look::kFontFamily));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(look::kLevelTextPixels);
+    const QFont font = chartFont(TextRole::LevelText);
     const QFontMetrics metrics(font);
     QPainterPath path;
     path.addText(t.topLeft.x, t.topLeft.y + metrics.ascent(), font, qtcommon::toQString(t.text));

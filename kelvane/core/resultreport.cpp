@@ -48,8 +48,8 @@ std::vector<std::string> resultReportLines(const TCableString& cables, const Cal
                     " 计算结果: 截面 S = " + common::formatGeneral(chosen.section) +
                     (r.allOk() ? " 平方" : " 平方  不能满足!"));
     lines.push_back(
-        "弯曲半径 R = " + fixed(static_cast<long double>(chosen.outerDiameter) * 20, 0) +
-        " mm" + "   电缆重量 W = " + fixed(chosen.weight, 0) + " kg/km");
+        "弯曲半径 R = " + fixed(static_cast<long double>(chosen.outerDiameter) * 20, 0) + " mm" +
+        "   电缆重量 W = " + fixed(chosen.weight, 0) + " kg/km");
     lines.push_back("计算功率 Pjs = " + in.editPjsText + " kw" +
                     "   计算电流 Ijs = " + in.labCurrentCaption);
     lines.push_back("功率因素 Cos = " + cosText + "   相位 : " + in.cmbPhaseText +
@@ -64,8 +64,8 @@ std::vector<std::string> resultReportLines(const TCableString& cables, const Cal
         (r.dropOk ? " %  <  线路允许电压降 = " : " %  >  线路允许电压降 = ") +
         in.editVoltageDropText + " %");
     lines.push_back("U%= (" + cables.R1Text(d) + "x" + cosText + "+" + cables.X1Text(d) + "x" +
-                    fixed(r.sinPhi, 2) + ")x" + fixed(in.Ijs, 2) + "x" +
-                    in.editLengthText + std::string(dropFormulaEnding(in.phaseIndex)));
+                    fixed(r.sinPhi, 2) + ")x" + fixed(in.Ijs, 2) + "x" + in.editLengthText +
+                    std::string(dropFormulaEnding(in.phaseIndex)));
     lines.emplace_back();
 
     // Criterion 2: sensitivity of the instantaneous trip.
@@ -82,10 +82,9 @@ std::vector<std::string> resultReportLines(const TCableString& cables, const Cal
     // Criterion 3: corrected current rating against the setting current.
     lines.push_back("3:按整定电流选择时，截面 S = " + cables.SectionText(c) + verdict(r.ratingOk));
     lines.push_back("A,校正后载流量=样本载流量x校正系数x样本温度/环境温度");
-    lines.push_back(
-        "     " + correctedText + " A=" + fixed(cables.Rating(c, in.mediumIndex), 2) + "Ax" +
-        in.editCoefficientText + "x" + fixed(cables.SampleTemp(c, in.mediumIndex), 2) + "/" +
-        in.seditTemperatureText);
+    lines.push_back("     " + correctedText + " A=" + fixed(cables.Rating(c, in.mediumIndex), 2) +
+                    "Ax" + in.editCoefficientText + "x" +
+                    fixed(cables.SampleTemp(c, in.mediumIndex), 2) + "/" + in.seditTemperatureText);
     lines.push_back("B,校正后载流量/1.1 > 自动开关整定电流 ");
     lines.push_back("     " + correctedText + "A/1.1=" + fixed(r.ratingQ, 2) +
                     (r.ratingOk ? "A>" : "A<") + in.cmbSwitchCurrentText + "A");

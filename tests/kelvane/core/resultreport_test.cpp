@@ -191,9 +191,9 @@ TEST(ResultReport, ValuesBeyondTenDigitsGoScientific) {
     // A data file may hold absurd values; the report writes them as numbers a
     // person can read instead of long runs of digits.
     CableRecord rec = enginetest::syntheticRecord({16, 150, 150, 0});
-    rec.weight = 137438953472.0f;         // 2^37 kg/km
-    rec.ratingSoil = 17179869184.0f;      // 2^34 A
-    rec.Rphp = 1.0f / 1073741824.0f;      // 2^-30 mΩ/m: a sensitivity length of 1.8E11 m
+    rec.weight = 137438953472.0f;     // 2^37 kg/km
+    rec.ratingSoil = 17179869184.0f;  // 2^34 A
+    rec.Rphp = 1.0f / 1073741824.0f;  // 2^-30 mΩ/m: a sensitivity length of 1.8E11 m
     TCableString cables;
     cables.AddRecord(rec);
     ChartData chart;

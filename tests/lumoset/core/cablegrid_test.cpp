@@ -20,6 +20,9 @@ struct TidyCase {
     std::string tidied;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TidyCase& c, std::ostream* os) { *os << c.name; }
+
 class TidyUpCases : public testing::TestWithParam<TidyCase> {};
 
 TEST_P(TidyUpCases, KeepsNumbersAsTypedAndTurnsTheRestIntoZero) {

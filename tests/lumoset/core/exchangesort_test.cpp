@@ -29,6 +29,9 @@ struct OrderCase {
     Order expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class ExchangeSortCases : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(ExchangeSortCases, GivesTheExchangeOrder) {

@@ -20,6 +20,7 @@
 #include "lumoset/cellkeys.h"
 #include "lumoset/okbottomdlg.h"
 #include "lumoset/spinbutton.h"
+#include "qtcommon/qstrings.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/uiservices.h"
 
@@ -34,10 +35,6 @@ const QString kDefaultExtension = QStringLiteral("txt");
 // Column widths in pixels; a header whose text needs more gets more.
 constexpr int kColumnWidths[CableGridModel::ColumnCount] = {44, 44, 55, 55, 55, 88, 88,
                                                             88, 88, 88, 88, 55, 88, 88};
-
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
 
 // A name typed without an extension gets ".txt", as the dialogs promise.
 QString withDefaultExtension(const QString& fileName) {
@@ -260,12 +257,12 @@ bool TfrmSJK::sgKeyPress(QKeyEvent* event, bool editing) {
 // --- files ------------------------------------------------------------------
 
 bool TfrmSJK::LoadGrid(const QString& fileName) {
-    m_model->loadFileText(common::readFileBytes(toPath(fileName)));
+    m_model->loadFileText(common::readFileBytes(qtcommon::toPath(fileName)));
     return true;
 }
 
 bool TfrmSJK::SaveGrid(const QString& fileName) {
-    common::replaceFileContents(toPath(fileName), m_model->fileText());
+    common::replaceFileContents(qtcommon::toPath(fileName), m_model->fileText());
     return true;
 }
 

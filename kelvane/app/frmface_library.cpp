@@ -16,10 +16,6 @@
 namespace kelvane {
 namespace {
 
-std::filesystem::path toPath(const QString& s) {
-    return std::filesystem::path(qtcommon::toStdString(s));
-}
-
 // Inserts `name` after every item that sorts before or equal to it, so the box
 // stays in the user's collation order with case ignored, and equal names keep
 // the order they came in.
@@ -46,7 +42,7 @@ QString TfrmFace::libraryFolder() const {
 bool TfrmFace::ListCableFiles(const QString& pattern, QComboBox* box) {
     const QFileInfo where(pattern);
     const std::string mask = qtcommon::toStdString(where.fileName());
-    const std::vector<std::string> types = scanCableTypes(toPath(where.path()), mask);
+    const std::vector<std::string> types = scanCableTypes(qtcommon::toPath(where.path()), mask);
     if (types.empty()) {
         qtcommon::ui().showInformation(this, applicationTitle(),
                                        qtcommon::toQString(noCableFilesMessage(mask)));
@@ -64,7 +60,7 @@ void TfrmFace::cmbCableTypeChange() {
     m_cables.Clear();
     const QString type =
         m_ui.cmbCableType->currentIndex() >= 0 ? m_ui.cmbCableType->currentText() : QString();
-    loadCableFile(findCableTypeFile(toPath(libraryFolder()), qtcommon::toStdString(type)),
+    loadCableFile(findCableTypeFile(qtcommon::toPath(libraryFolder()), qtcommon::toStdString(type)),
                   m_cables);
 }
 

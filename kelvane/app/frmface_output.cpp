@@ -29,10 +29,6 @@ namespace {
 const QString kResultFilter = QStringLiteral("计算结果文件 (*.txt);;所有文件 (*)");
 const QString kResultExtension = QStringLiteral("txt");
 
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
-
 // The dialog adds the extension to a name typed without one.
 QString withDefaultExtension(const QString& fileName) {
     if (QFileInfo(fileName).suffix().isEmpty()) {
@@ -65,7 +61,7 @@ void TfrmFace::btnSaveClick() {
     }
     // A result file that has gone since it was chosen is reported rather than
     // made anew: a file starting at block n would hide that blocks 1 ... n-1 are lost.
-    const std::filesystem::path path = toPath(m_resultFile);
+    const std::filesystem::path path = qtcommon::toPath(m_resultFile);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         throw common::fileError(ENOENT, path);
@@ -94,7 +90,7 @@ void TfrmFace::startResultFile(const QString& dialogTitle) {
     // Written beside the target and renamed over it, so a failed write keeps
     // the earlier file, and the current result file, counter and caption stay
     // as they were.
-    common::replaceFileContents(toPath(fileName), resultBlock(1));
+    common::replaceFileContents(qtcommon::toPath(fileName), resultBlock(1));
     m_resultFile = fileName;
     m_saveCount = 1;
     m_saveFileChosen = true;

@@ -12,17 +12,9 @@
 #include "qtcommon/qstrings.h"
 
 namespace kelvane {
-namespace {
-
-std::filesystem::path toPath(const QString& s) {
-    return std::filesystem::path(qtcommon::toStdString(s));
-}
-
-}  // namespace
-
 void TfrmFace::btnJZMoreClick() {
     const std::optional<long double> chosen =
-        OutsideLibrary(toPath(m_exePath)).ShowCORVIX(static_cast<double>(m_JZ));
+        OutsideLibrary(qtcommon::toPath(m_exePath)).ShowCORVIX(static_cast<double>(m_JZ));
     if (!chosen) {
         return;
     }
@@ -44,8 +36,8 @@ void TfrmFace::btnCableMoreClick() {
     // The file the cable type was loaded from: type + ".TXT", matched ignoring
     // case as the loader does, so the library gets a path it can open.
     const std::filesystem::path file =
-        findCableTypeFile(toPath(libraryFolder()), qtcommon::toStdString(type));
-    OutsideLibrary(toPath(m_exePath)).ShowSJKList(file.native());
+        findCableTypeFile(qtcommon::toPath(libraryFolder()), qtcommon::toStdString(type));
+    OutsideLibrary(qtcommon::toPath(m_exePath)).ShowSJKList(file.native());
 }
 
 }  // namespace kelvane

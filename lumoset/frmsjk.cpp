@@ -36,14 +36,6 @@ const QString kDefaultExtension = QStringLiteral("txt");
 constexpr int kColumnWidths[CableGridModel::ColumnCount] = {44, 44, 55, 55, 55, 88, 88,
                                                             88, 88, 88, 88, 55, 88, 88};
 
-// A name typed without an extension gets ".txt", as the dialogs promise.
-QString withDefaultExtension(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().isEmpty()) {
-        return fileName + QLatin1Char('.') + kDefaultExtension;
-    }
-    return fileName;
-}
-
 QFrame* loweredPanel(const QString& name, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
@@ -275,7 +267,6 @@ std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
     request.confirmOverwrite = true;
     auto chosen = qtcommon::ui().getSaveFileName(this, request);
     if (chosen) {
-        *chosen = withDefaultExtension(*chosen);
         m_saveDialogName = *chosen;
     }
     return chosen;

@@ -29,14 +29,6 @@ namespace {
 const QString kResultFilter = QStringLiteral("计算结果文件 (*.txt);;所有文件 (*)");
 const QString kResultExtension = QStringLiteral("txt");
 
-// The dialog adds the extension to a name typed without one.
-QString withDefaultExtension(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().isEmpty()) {
-        return fileName + QLatin1Char('.') + kResultExtension;
-    }
-    return fileName;
-}
-
 }  // namespace
 
 void TfrmFace::setClock(std::function<QDateTime()> now) {
@@ -85,7 +77,7 @@ void TfrmFace::startResultFile(const QString& dialogTitle) {
     if (!chosen) {
         return;
     }
-    const QString fileName = withDefaultExtension(*chosen);
+    const QString fileName = *chosen;
     m_saveDialogName = fileName;
     // Written beside the target and renamed over it, so a failed write keeps
     // the earlier file, and the current result file, counter and caption stay

@@ -1,5 +1,7 @@
 #include "qtcommon/testing/fakeuiservices.h"
 
+#include <QFileInfo>
+
 namespace qtcommon {
 
 FakeUiServices::FakeUiServices() { setUiServices(this); }
@@ -34,18 +36,26 @@ auto takeFront(Queue& queue) -> typename Queue::value_type {
     return answer;
 }
 
+// The real dialogs add the default suffix to a name typed without one.
+std::optional<QString> withSuffix(std::optional<QString> answer, const FileDialogRequest& r) {
+    if (answer && !r.defaultSuffix.isEmpty() && QFileInfo(*answer).suffix().isEmpty()) {
+        *answer += QLatin1Char('.') + r.defaultSuffix;
+    }
+    return answer;
+}
+
 }  // namespace
 
 std::optional<QString> FakeUiServices::getOpenFileName(QWidget*, const FileDialogRequest& r) {
     fileRequests << r;
     calls << QStringLiteral("open: ") + r.title;
-    return takeFront(openFileAnswers);
+    return withSuffix(takeFront(openFileAnswers), r);
 }
 
 std::optional<QString> FakeUiServices::getSaveFileName(QWidget*, const FileDialogRequest& r) {
     fileRequests << r;
     calls << QStringLiteral("save: ") + r.title;
-    return takeFront(saveFileAnswers);
+    return withSuffix(takeFront(saveFileAnswers), r);
 }
 
 QString FakeUiServices::inputBox(QWidget*, const QString& caption, const QString& prompt,

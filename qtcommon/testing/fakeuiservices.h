@@ -18,7 +18,8 @@ public:
     FakeUiServices();
     ~FakeUiServices() override;
 
-    // Queued answers; an empty queue answers "cancel".
+    // Queued answers; an empty queue answers "cancel". File answers get the
+    // request's default suffix when they have none, as the real dialogs do.
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<std::optional<QString>> inputAnswers;   // nullopt = Cancel

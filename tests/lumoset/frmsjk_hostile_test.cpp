@@ -1,6 +1,7 @@
 // Lumoset against files from colleagues, e-mail and USB sticks: odd names, odd
 // targets and odd content never crash the editor, always show the error the
 // user knows, and never destroy a file that was there before.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -106,11 +107,12 @@ class FrmSJKHostileTest : public QObject {
         QCOMPARE(m->window.windowTitle(), QString("Lumoset 电缆副本.txt"));
     }
 
-    // A device named as a data file is refused, not read forever.
-    void aDeviceIsNotADataFile() {
-        if (!QFile::exists("/dev/zero"))
-            QSKIP("no /dev/zero here");
-        m->open("/dev/zero");
+    // A pipe named like a data file is refused at once instead of blocking the
+    // window until something writes to it (a device would never end).
+    void aPipeIsNotADataFile() {
+        const QString pipe = m->path("pipe.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        m->open(pipe);
         QCOMPARE(m->fake.errors, QStringList{"File access denied."});
         QCOMPARE(m->window.model().rowCount(), 1);
     }

@@ -29,6 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::fabs(fixedBack - value) > allowed) std::abort();
         if (decimals == 0 && fixed.find('.') != std::string::npos) std::abort();
     }
+    // The report's fixed format: plain fixed up to ten integer digits, else ten
+    // significant digits in scientific notation.
+    const std::string report = common::formatFixedOrScientific(value, decimals);
+    const long double reportBack = common::parseNumberToken<long double>(report);
+    const bool scientific = report.find('E') != std::string::npos;
+    const long double reportAllowed =
+        scientific ? std::fabs(value) * 5.1e-10L
+                   : 0.5L * std::pow(10.0L, -decimals) * (1 + 1e-12L) + std::fabs(value) * 1e-17L;
+    if (std::fabs(reportBack - value) > reportAllowed) std::abort();
+    if (scientific && std::fabs(value) < 9999999999.0L) std::abort();
+
     (void)common::formatThousands(static_cast<long long>(raw >= 9.2e18 || raw <= -9.2e18 ? 0 : raw));
     return 0;
 }

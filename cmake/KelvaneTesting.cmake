@@ -18,3 +18,13 @@ function(kelvane_qtest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# kelvane_unprivileged_test(<name> <target> [args...]): runs an existing test
+# executable once more as an ordinary user when the tests run as root (as in
+# CI), so checks that file permissions cannot make for root (read-only folders,
+# unreadable files) still run instead of being skipped.
+function(kelvane_unprivileged_test name target)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-unprivileged $<TARGET_FILE:${target}> ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+endfunction()

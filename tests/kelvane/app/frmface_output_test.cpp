@@ -213,6 +213,38 @@ class OutputTest : public QObject {
         QCOMPARE(fake->calls.filter("save:").size(), 3);
     }
 
+    // Result files on hostile targets: a full device (reached through a link
+    // named like a result file), a folder that appears in place of the file
+    // after it was chosen, and a Chinese file name.
+    void hostileResultTargets() {
+        setMemo({"截面 S = 70 平方"});
+        if (QFile::exists("/dev/full")) {
+            QVERIFY(QFile::link("/dev/full", outFile("full.txt")));
+            fake->saveFileAnswers = {outFile("full.txt")};
+            saveAt("btnSave", QTime(9, 0, 0));
+            QCOMPARE(fake->errors, QStringList({"I/O error 28."}));
+            QVERIFY(!face->saveFileChosen());
+            QCOMPARE(face->saveCount(), 0);
+            QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+            fake->errors.clear();
+        }
+
+        fake->saveFileAnswers = {outFile("电缆计算结果.txt")};
+        saveAt("btnSave", QTime(9, 0, 1));
+        QCOMPARE(fake->errors, QStringList());
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [电缆计算结果.txt]"));
+        const QString first = resultText(outFile("电缆计算结果.txt"));
+        QVERIFY(first.endsWith(QString("截面 S = 70 平方\r\n")));
+
+        // Someone moves the file away and leaves a folder of that name.
+        QVERIFY(QFile::rename(outFile("电缆计算结果.txt"), outFile("kept.txt")));
+        QVERIFY(QDir(out->path()).mkdir("电缆计算结果.txt"));
+        saveAt("btnSave", QTime(9, 0, 2));
+        QCOMPARE(fake->errors, QStringList({"File access denied."}));
+        QCOMPARE(face->saveCount(), 1);
+        QCOMPARE(resultText(outFile("kept.txt")), first);
+    }
+
     void userNameGoesIntoTheNextReportAndTheFile() {
         fake->inputAnswers = {QString("张工"), std::nullopt, QString()};
         click("btnLog");

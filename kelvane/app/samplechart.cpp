@@ -3,11 +3,10 @@
 #include <QFile>
 #include <string_view>
 
-#include "common/numberformat.h"
 #include "kelvane/chart/chartview.h"
 #include "kelvane/chart/levelpainter.h"
 #include "kelvane/core/cabletypeloader.h"
-#include "kelvane/core/loadcurrent.h"
+#include "kelvane/core/startinputs.h"
 
 namespace kelvane {
 namespace {
@@ -21,28 +20,7 @@ constexpr QSize kDrawnSize(385, 336);
 
 }  // namespace
 
-CalculationInputs sampleChartInputs() {
-    CalculationInputs in;
-    in.cosPhi = 0.7L;
-    in.Ijs = calcLoadCurrent(50, in.cosPhi, 0).value_or(0);
-    in.Idz = 125;
-    in.Ki = 10;
-    in.JZ = 0.7L;
-    in.lineLength = 150;
-    in.voltageDrop = 4;
-    in.phaseIndex = 0;
-    in.mediumIndex = 0;
-    in.ambientTemperature = 25;
-    in.cmbSwitchCurrentText = "125";
-    in.editPjsText = "50";
-    in.labCurrentCaption = common::formatFixed(in.Ijs, 2) + "A";
-    in.cmbPhaseText = "三相";
-    in.editCoefficientText = "0.70";
-    in.editVoltageDropText = "4.00";
-    in.editLengthText = "150";
-    in.seditTemperatureText = "25";
-    return in;
-}
+CalculationInputs sampleChartInputs() { return startInputs(150); }
 
 ChartData sampleChartData() {
     QFile file(QString::fromLatin1(kSampleCableResource));

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         TCableString table;
         samples::fillSyntheticTable(table, sections);
-        host.calculate(table, samples::startInputs(250));
+        host.calculate(table, kelvane::startInputs(250));
         host.Chart1->repaint();
 
         const Timing redraw = timeRedraw(host, repetitions);

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     TCableString table;
     loadCableFile(cableFile, table);
-    const CalculationInputs in = samples::startInputs(100);
+    const CalculationInputs in = kelvane::startInputs(100);
     scene.data = samples::calculateChart(table, in);
     scene.levels = samples::levelsOf(in);
     view.refresh();
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     view.undoZoom();
 
     samples::fillSyntheticTable(table, 60);
-    const CalculationInputs longLine = samples::startInputs(250);
+    const CalculationInputs longLine = kelvane::startInputs(250);
     scene.data = samples::calculateChart(table, longLine);
     scene.levels = samples::levelsOf(longLine);
     view.refresh();

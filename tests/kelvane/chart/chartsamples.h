@@ -9,13 +9,9 @@
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/selectionengine.h"
+#include "kelvane/core/startinputs.h"
 
 namespace kelvane::chart::samples {
-
-// The start inputs of the main window (50 kW, power factor 0.7, three-phase,
-// 125 A breaker, multiple 10, 4 %, soil, 25 °C, coefficient 0.7) with the given
-// line length.
-CalculationInputs startInputs(long double lineLength = 100);
 
 // The levels the window's hooks draw for these inputs.
 Levels levelsOf(const CalculationInputs& in);

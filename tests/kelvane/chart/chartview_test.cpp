@@ -124,7 +124,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const CalculationInputs in = samples::startInputs(100);
+        const CalculationInputs in = kelvane::startInputs(100);
         host.calculate(table, in);
         ChartData scratch;
         const SectionValues v = kelvane::calculate(table, in, scratch).sections.at(section);
@@ -151,7 +151,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         host.Chart1->zoomByPercent(90);  // room left of section 0 and right of the last
         QApplication::processEvents();
         const ChartLayout g = host.Chart1->layout();
@@ -169,7 +169,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         const QImage chart = drawnChart(host.Chart1);
         QCOMPARE(onScreen(host.Chart1), chart);
 
@@ -196,7 +196,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         QApplication::processEvents();
         QTest::mouseMove(host.Chart1, overRearWall(host.Chart1->layout(), 2));
         QVERIFY(host.crossX != -1);
@@ -217,7 +217,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         QApplication::processEvents();
         const int drawings = host.Chart1->drawCount();
         const ChartLayout g = host.Chart1->layout();
@@ -232,7 +232,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));  // left 0 ... 300
+        host.calculate(table, kelvane::startInputs(100));  // left 0 ... 300
         QApplication::processEvents();
         const Scales start = resolveScales(host.chartData);
 
@@ -271,9 +271,9 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         host.btnZoomOutClick();
-        host.calculate(table, samples::startInputs(200));
+        host.calculate(table, kelvane::startInputs(200));
         QCOMPARE(host.Chart1->layout().scales().left.maximum, 600.0);
         host.btnZoomResClick();
         QCOMPARE(host.Chart1->layout().scales().left.maximum, 300.0);
@@ -283,7 +283,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         QApplication::processEvents();
         const ChartLayout g = host.Chart1->layout();
         const QPoint from(g.bottomAxisPixel(2), g.leftAxisPixel(250));
@@ -318,7 +318,7 @@ class ChartViewTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(host.series1Hooks + host.series2Hooks, 0);  // nothing before a calculation
 
-        host.calculate(table, samples::startInputs(100));
+        host.calculate(table, kelvane::startInputs(100));
         QApplication::processEvents();
         QCOMPARE(host.series1Hooks, 1);
         QCOMPARE(host.series2Hooks, 1);
@@ -338,7 +338,7 @@ class ChartViewTest : public QObject {
         ChartHost host;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const CalculationInputs in = samples::startInputs(100);
+        const CalculationInputs in = kelvane::startInputs(100);
         host.calculate(table, in);
         const QImage chart = drawnChart(host.Chart1);
         const ChartLayout g = host.Chart1->layout();

@@ -3,40 +3,17 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "cablefile/fieldlabels.h"
+#include "qtcommon/qstrings.h"
+
 namespace lumoset {
 namespace {
-
-struct Item {
-    const char* name;
-    const char* unit;
-};
-
-// Items 10 to 14 have names too long for the unit column; their unit goes on
-// a line of its own.
-constexpr int kItemsWithUnitBeside = 9;
-
-const Item kItems[] = {
-    {"电缆截面", "单位：平方毫米"},
-    {"近似外径", "单位：毫米"},
-    {"近似重量", "单位：公斤/千米"},
-    {"空气中载流量", "单位：安培"},
-    {"直埋土壤中载流量", "单位：安培"},
-    {"正负序电阻", "单位：毫欧/米"},
-    {"正负序电抗", "单位：毫欧/米"},
-    {"相保电阻", "单位：毫欧/米"},
-    {"相保电抗", "单位：毫欧/米"},
-    {"样本中校正系数1.0时的空气温度", "单位：摄氏度"},
-    {"样本中校正系数1.0时的土壤温度", "单位：摄氏度"},
-    {"样本中校正系数1.0时的电缆埋深", "单位：米"},
-    {"样本中校正系数1.0时的热阻系数", "单位：无"},
-    {"样本中电缆最高工作温度", "单位：摄氏度"},
-};
 
 const QString kItemIndent = QStringLiteral("    ");
 
 QString itemName(int number) {
     return kItemIndent + QString::number(number) + QStringLiteral("、") +
-           QString::fromUtf8(kItems[number - 1].name);
+           qtcommon::toQString(cablefile::kFieldLabels[number - 1].name);
 }
 
 }  // namespace
@@ -49,9 +26,9 @@ QString helpText() {
         QStringLiteral("二、每行十四个数据，按下列顺序排列，每行以"),
         QStringLiteral("　　回车换行结束："),
     };
-    for (int number = 1; number <= static_cast<int>(std::size(kItems)); ++number) {
-        const QString unit = QString::fromUtf8(kItems[number - 1].unit);
-        if (number <= kItemsWithUnitBeside) {
+    for (int number = 1; number <= cablefile::kFieldCount; ++number) {
+        const QString unit = qtcommon::toQString(cablefile::kFieldLabels[number - 1].unit);
+        if (number <= cablefile::kFieldsWithUnitBeside) {
             lines << itemName(number) + QLatin1Char('\t') + unit;
         } else {
             lines << itemName(number) << QLatin1Char('\t') + unit;
@@ -75,7 +52,7 @@ QString helpText() {
 
 int unitColumn(const QFontMetrics& metrics) {
     int widest = 0;
-    for (int number = 1; number <= kItemsWithUnitBeside; ++number) {
+    for (int number = 1; number <= cablefile::kFieldsWithUnitBeside; ++number) {
         widest = std::max(widest, metrics.horizontalAdvance(itemName(number)));
     }
     return widest + metrics.horizontalAdvance(QStringLiteral("　"));

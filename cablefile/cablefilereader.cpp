@@ -11,7 +11,9 @@ namespace {
 
 constexpr char kEndOfData = 26;
 
-bool isSeparator(char c) noexcept { return static_cast<unsigned char>(c) <= 32; }
+bool isSeparator(char c) noexcept {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ Record<T> CableFileReader::next() {
         try {
             field = common::parseNumberToken<T>(token);
         } catch (const common::RuntimeError&) {
-            if (!firstError) firstError = std::current_exception();
+            if (!firstError)
+                firstError = std::current_exception();
         }
     }
     skipRestOfLine();

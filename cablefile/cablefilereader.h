@@ -22,7 +22,7 @@ template <typename T>
 using Record = std::array<T, kFieldCount>;
 
 class CableFileReader {
-public:
+  public:
     explicit CableFileReader(std::string_view bytes) noexcept;
 
     // True when the next character is the end of the data. Skips nothing: a
@@ -36,7 +36,7 @@ public:
     template <typename T>
     Record<T> next();
 
-private:
+  private:
     std::string_view nextToken() noexcept;
     void skipRestOfLine() noexcept;
 

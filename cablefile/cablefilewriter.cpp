@@ -6,7 +6,8 @@ std::string formatCableFile(const std::vector<TextRow>& rows) {
     std::string out;
     for (const TextRow& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) out += ' ';
+            if (i > 0)
+                out += ' ';
             out += row[i];
         }
         out += "\r\n";

@@ -13,10 +13,11 @@ namespace common {
 namespace {
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) noexcept : m_fd(fd) {}
     ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -29,7 +30,7 @@ public:
         return rc == 0 ? 0 : errno;
     }
 
-private:
+  private:
     int m_fd;
 };
 
@@ -45,7 +46,8 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             throw fileError(errno, path);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -85,10 +87,12 @@ std::string readFileBytes(const std::filesystem::path& path) {
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             throw fileError(errno, path);
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;

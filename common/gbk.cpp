@@ -11,7 +11,7 @@ namespace {
 // glibc's iconv holds the GBK tables; this wrapper closes the descriptor on
 // every path and replaces what cannot be converted instead of stopping.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
         if (m_cd == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("no iconv conversion from ") + from + " to " + to);
@@ -53,7 +53,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t m_cd;
 };
 
@@ -61,12 +61,17 @@ private:
 std::size_t utf8SequenceLength(const char* p, std::size_t left) {
     const auto lead = static_cast<unsigned char>(p[0]);
     std::size_t n = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4;
-    if (n > left) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4;
+    if (n > left)
+        return 1;
     for (std::size_t i = 1; i < n; ++i) {
-        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return 1;
+        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
+            return 1;
     }
     return n;
 }

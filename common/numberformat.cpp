@@ -23,17 +23,17 @@ Decimal toDecimal(long double magnitude) {
     // widened from a float) take the much faster double conversion; both
     // give the same correctly rounded digits of the same value.
     const auto asDouble = static_cast<double>(magnitude);
-    const auto result =
-        static_cast<long double>(asDouble) == magnitude
-            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble,
-                            std::chars_format::scientific, kExtendedDigits - 1)
-            : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                            std::chars_format::scientific, kExtendedDigits - 1);
+    const auto result = static_cast<long double>(asDouble) == magnitude
+                            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble,
+                                            std::chars_format::scientific, kExtendedDigits - 1)
+                            : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                            std::chars_format::scientific, kExtendedDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
     Decimal d;
     for (char c : text.substr(0, e)) {
-        if (c != '.') d.digits.push_back(c);
+        if (c != '.')
+            d.digits.push_back(c);
     }
     d.pointPosition = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
     return d;
@@ -69,7 +69,8 @@ void stripTrailingZeros(Decimal& d) {
 }
 
 std::string nonFinite(long double value) {
-    if (std::isnan(value)) return "NAN";
+    if (std::isnan(value))
+        return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -86,8 +87,10 @@ std::string scientific(bool negative, const Decimal& d) {
 }  // namespace
 
 std::string formatGeneral(long double value) {
-    if (!std::isfinite(value)) return nonFinite(value);
-    if (value == 0) return "0";
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (value == 0)
+        return "0";
     Decimal d = toDecimal(std::fabs(value));
     roundTo(d, kGeneralDigits);
     stripTrailingZeros(d);
@@ -110,7 +113,8 @@ std::string formatGeneral(long double value) {
 }
 
 std::string formatFixed(long double value, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value);
+    if (!std::isfinite(value))
+        return nonFinite(value);
     decimals = std::max(decimals, 0);
     Decimal d;
     if (value != 0) {
@@ -124,7 +128,8 @@ std::string formatFixed(long double value, int decimals) {
     bool allZero = true;
     for (std::size_t i = 0; i < d.digits.size(); ++i) {
         const int place = d.pointPosition - 1 - static_cast<int>(i);  // power of ten
-        if (d.digits[i] != '0') allZero = false;
+        if (d.digits[i] != '0')
+            allZero = false;
         if (place >= 0) {
             integerPart[static_cast<std::size_t>(integerPlaces - 1 - place)] = d.digits[i];
         } else if (-place <= decimals) {
@@ -156,8 +161,8 @@ std::string formatFixedOrScientific(long double value, int decimals, int maxInte
 std::string formatThousands(long long value) {
     const bool negative = value < 0;
     // Work on the unsigned magnitude so that the smallest long long is safe.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     std::string text;
     const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;

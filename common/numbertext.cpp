@@ -9,7 +9,9 @@
 namespace common {
 namespace {
 
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool isDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
 
 // The parts of a token that has the shape of a number.
 struct NumberParts {
@@ -86,7 +88,9 @@ long long exponentValue(const NumberParts& parts) noexcept {
 
 }  // namespace
 
-bool isNumberToken(std::string_view token) noexcept { return splitNumber(token).has_value(); }
+bool isNumberToken(std::string_view token) noexcept {
+    return splitNumber(token).has_value();
+}
 
 template <typename T>
 T parseNumberToken(std::string_view token) {
@@ -134,7 +138,8 @@ T parseNumberToken(std::string_view token) {
     if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
         throw RuntimeError::invalidNumericInput();
     }
-    if (value == std::numeric_limits<T>::infinity() || value == -std::numeric_limits<T>::infinity()) {
+    if (value == std::numeric_limits<T>::infinity() ||
+        value == -std::numeric_limits<T>::infinity()) {
         throw RuntimeError::floatOverflow();
     }
     return value;

@@ -8,9 +8,13 @@ namespace common {
 RuntimeError::RuntimeError(Kind kind, std::string message)
     : std::runtime_error(std::move(message)), m_kind(kind) {}
 
-RuntimeError RuntimeError::fileNotFound() { return {Kind::FileNotFound, "File not found"}; }
+RuntimeError RuntimeError::fileNotFound() {
+    return {Kind::FileNotFound, "File not found"};
+}
 
-RuntimeError RuntimeError::invalidFilename() { return {Kind::InvalidFilename, "Invalid filename"}; }
+RuntimeError RuntimeError::invalidFilename() {
+    return {Kind::InvalidFilename, "Invalid filename"};
+}
 
 RuntimeError RuntimeError::fileAccessDenied() {
     return {Kind::FileAccessDenied, "File access denied"};

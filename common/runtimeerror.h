@@ -10,7 +10,7 @@
 namespace common {
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         FileNotFound,
         InvalidFilename,
@@ -40,7 +40,7 @@ public:
     static RuntimeError invalidFloatOperation();
     static RuntimeError floatOverflow();
 
-private:
+  private:
     Kind m_kind;
 };
 

@@ -17,10 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // an unclosed quote is reported to the user
     }
     for (const auto& row : rows) {
-        if (row.cells.size() == 1 && row.cells[0].empty()) continue;  // reads as a blank line
-        if (!row.cells.empty() && row.cells[0].starts_with("\xEF\xBB\xBF")) continue;  // a mark
+        if (row.cells.size() == 1 && row.cells[0].empty())
+            continue;  // reads as a blank line
+        if (!row.cells.empty() && row.cells[0].starts_with("\xEF\xBB\xBF"))
+            continue;  // a mark
         const auto again = kelvanecalc::parseCsv(kelvanecalc::csvLine(row.cells));
-        if (again.size() != 1 || again[0].cells != row.cells) std::abort();
+        if (again.size() != 1 || again[0].cells != row.cells)
+            std::abort();
     }
     return 0;
 }

@@ -20,7 +20,8 @@ int countRecords(std::string_view bytes) {
         } catch (const common::RuntimeError&) {
         }
         // Each record consumes at least one byte, so this bounds the loop.
-        if (++records > static_cast<int>(bytes.size())) std::abort();
+        if (++records > static_cast<int>(bytes.size()))
+            std::abort();
     }
     return records;
 }
@@ -29,6 +30,7 @@ int countRecords(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (countRecords<float>(bytes) != countRecords<double>(bytes)) std::abort();
+    if (countRecords<float>(bytes) != countRecords<double>(bytes))
+        std::abort();
     return 0;
 }

@@ -15,7 +15,8 @@ void convert(std::string_view token, bool shaped) {
         (void)common::parseNumberToken<T>(token);
     } catch (const common::RuntimeError& e) {
         const bool shapeError = e.kind() == common::RuntimeError::Kind::InvalidNumericInput;
-        if (shapeError == shaped) std::abort();  // shape check and parser disagree
+        if (shapeError == shaped)
+            std::abort();  // shape check and parser disagree
     }
 }
 

@@ -20,8 +20,8 @@
 #include "lumoset/cellkeys.h"
 #include "lumoset/okbottomdlg.h"
 #include "lumoset/spinbutton.h"
-#include "qtcommon/qstrings.h"
 #include "qtcommon/handlerguard.h"
+#include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
 
 namespace lumoset {

@@ -19,7 +19,8 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        if (m_tab == Tab::Passes) return false;
+        if (m_tab == Tab::Passes)
+            return false;
         ui().beep();
         return true;
     }

@@ -10,17 +10,17 @@ namespace qtcommon {
 
 class NumericKeyFilter : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Tab { Passes, Refused };
     explicit NumericKeyFilter(QObject* parent = nullptr, Tab tab = Tab::Passes);
 
     // True when `c` may be typed into a number box.
     static bool isAllowedCharacter(QChar c) noexcept;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Tab m_tab;
 };
 

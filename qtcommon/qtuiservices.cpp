@@ -18,14 +18,16 @@ void messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r,
-                                      QFileDialog::AcceptMode mode) {
+                                     QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, r.title, r.directory, r.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
-    if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
-    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    if (!r.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(r.defaultSuffix);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -46,7 +48,9 @@ void QtUiServices::showWarning(QWidget* parent, const QString& caption, const QS
     messageBox(parent, QMessageBox::Warning, caption, text);
 }
 
-void QtUiServices::beep() { QApplication::beep(); }
+void QtUiServices::beep() {
+    QApplication::beep();
+}
 
 std::optional<QString> QtUiServices::getOpenFileName(QWidget* parent, const FileDialogRequest& r) {
     return runFileDialog(parent, r, QFileDialog::AcceptOpen);
@@ -69,6 +73,8 @@ bool QtUiServices::choosePrinter(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QStringList QtUiServices::fontFamilies() { return QFontDatabase::families(); }
+QStringList QtUiServices::fontFamilies() {
+    return QFontDatabase::families();
+}
 
 }  // namespace qtcommon

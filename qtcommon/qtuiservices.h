@@ -6,7 +6,7 @@
 namespace qtcommon {
 
 class QtUiServices final : public UiServices {
-public:
+  public:
     void showError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& caption, const QString& text) override;
     void showWarning(QWidget* parent, const QString& caption, const QString& text) override;

@@ -16,11 +16,17 @@ UiServices& ui() {
     return g_installed ? *g_installed : real;
 }
 
-void setUiServices(UiServices* services) { g_installed = services; }
+void setUiServices(UiServices* services) {
+    g_installed = services;
+}
 
-void setApplicationTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+void setApplicationTitle(const QString& title) {
+    QCoreApplication::setApplicationName(title);
+}
 
-QString applicationTitle() { return QCoreApplication::applicationName(); }
+QString applicationTitle() {
+    return QCoreApplication::applicationName();
+}
 
 QString errorBoxText(const QString& text) {
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');

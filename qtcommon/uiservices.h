@@ -15,15 +15,15 @@ namespace qtcommon {
 
 struct FileDialogRequest {
     QString title;
-    QString directory;    // start folder, may be empty
-    QString fileName;     // proposed name, may be empty
-    QString filter;       // Qt filter string, e.g. "文本文件 (*.txt);;所有文件 (*)"
+    QString directory;      // start folder, may be empty
+    QString fileName;       // proposed name, may be empty
+    QString filter;         // Qt filter string, e.g. "文本文件 (*.txt);;所有文件 (*)"
     QString defaultSuffix;  // added to a typed name without extension, before the overwrite check
     bool confirmOverwrite = false;  // save dialogs only
 };
 
 class UiServices {
-public:
+  public:
     virtual ~UiServices() = default;
 
     // The standard error box: `text` with a full stop added when it does not end

@@ -20,7 +20,9 @@ constexpr QSize kDrawnSize(385, 336);
 
 }  // namespace
 
-CalculationInputs sampleChartInputs() { return startInputs(150); }
+CalculationInputs sampleChartInputs() {
+    return startInputs(150);
+}
 
 ChartData sampleChartData() {
     QFile file(QString::fromLatin1(kSampleCableResource));

@@ -24,12 +24,13 @@ struct CableRecord {
 
     // The fourteen values in file order.
     static CableRecord fromFields(const std::array<float, 14>& f) noexcept {
-        return {f[0], f[1], f[2],  f[3],  f[4],  f[5],  f[6],
+        return {f[0], f[1], f[2], f[3],  f[4],  f[5],  f[6],
                 f[7], f[8], f[9], f[10], f[11], f[12], f[13]};
     }
     std::array<float, 14> fields() const noexcept {
-        return {section, outerDiameter, weight, ratingAir, ratingSoil, R1, X1,
-                Rphp, Xphp, sampleAirTemp, sampleSoilTemp, sampleDepth, sampleThermalRes, maxTemp};
+        return {
+            section, outerDiameter, weight,         ratingAir,   ratingSoil,       R1,     X1, Rphp,
+            Xphp,    sampleAirTemp, sampleSoilTemp, sampleDepth, sampleThermalRes, maxTemp};
     }
     friend bool operator==(const CableRecord&, const CableRecord&) = default;
 };

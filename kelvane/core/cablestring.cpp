@@ -21,11 +21,13 @@ void TCableString::checkIndex(int index) const {
 }
 
 void TCableString::Changed() {
-    if (m_onChange) m_onChange(*this);
+    if (m_onChange)
+        m_onChange(*this);
 }
 
 void TCableString::Changing() {
-    if (m_onChanging) m_onChanging(*this);
+    if (m_onChanging)
+        m_onChanging(*this);
 }
 
 void TCableString::SetUpdateState(bool updating) {
@@ -37,11 +39,13 @@ void TCableString::SetUpdateState(bool updating) {
 }
 
 void TCableString::BeginUpdate() {
-    if (m_updateCount++ == 0) SetUpdateState(true);
+    if (m_updateCount++ == 0)
+        SetUpdateState(true);
 }
 
 void TCableString::EndUpdate() {
-    if (m_updateCount > 0 && --m_updateCount == 0) SetUpdateState(false);
+    if (m_updateCount > 0 && --m_updateCount == 0)
+        SetUpdateState(false);
 }
 
 void TCableString::SetCapacity(int n) {
@@ -55,7 +59,8 @@ void TCableString::Grow() {
 }
 
 void TCableString::Clear() {
-    if (m_count == 0) return;
+    if (m_count == 0)
+        return;
     Changing();
     m_count = 0;
     SetCapacity(0);
@@ -80,12 +85,14 @@ void TCableString::Exchange(int index1, int index2) {
 }
 
 void TCableString::ExchangeItems(int index1, int index2) noexcept {
-    std::swap(m_records[static_cast<std::size_t>(index1)], m_records[static_cast<std::size_t>(index2)]);
+    std::swap(m_records[static_cast<std::size_t>(index1)],
+              m_records[static_cast<std::size_t>(index2)]);
 }
 
 void TCableString::InsertItem(int index, const CableRecord& record) {
     Changing();
-    if (m_count == m_capacity) Grow();
+    if (m_count == m_capacity)
+        Grow();
     // Shift the entries in use up by one; the spare slot at m_count is free.
     for (int i = m_count; i > index; --i) {
         m_records[static_cast<std::size_t>(i)] = m_records[static_cast<std::size_t>(i - 1)];
@@ -131,7 +138,8 @@ bool TCableString::Find(float section, int& index) const {
             hi = mid - 1;
             if (s == section) {
                 found = true;
-                if (m_duplicates != Duplicates::Accept) lo = mid;
+                if (m_duplicates != Duplicates::Accept)
+                    lo = mid;
             }
         }
     }
@@ -140,7 +148,8 @@ bool TCableString::Find(float section, int& index) const {
 }
 
 void TCableString::Sort() {
-    if (m_sorted || m_count <= 1) return;
+    if (m_sorted || m_count <= 1)
+        return;
     Changing();
     QuickSort(0, m_count - 1);
     Changed();
@@ -161,7 +170,8 @@ void TCableString::QuickSort(int low, int high) {
                 --j;
             }
         } while (i <= j);
-        if (low < j) QuickSort(low, j);
+        if (low < j)
+            QuickSort(low, j);
         low = i;
     } while (i < high);
 }
@@ -203,7 +213,8 @@ std::string TCableString::VoltageDropText(int index, int phase, long double cosP
                                           long double length) const {
     long double s = dropPerLength(index, cosPhi, sinPhi, current);
     s = s * length;
-    if (!scaleToPercent(s, phase)) return {};
+    if (!scaleToPercent(s, phase))
+        return {};
     return common::formatFixed(s, 3);
 }
 
@@ -228,9 +239,13 @@ std::string TCableString::SectionText(int index) const {
     return common::formatGeneral(at(index).section);
 }
 
-std::string TCableString::R1Text(int index) const { return common::formatFixed(at(index).R1, 4); }
+std::string TCableString::R1Text(int index) const {
+    return common::formatFixed(at(index).R1, 4);
+}
 
-std::string TCableString::X1Text(int index) const { return common::formatFixed(at(index).X1, 4); }
+std::string TCableString::X1Text(int index) const {
+    return common::formatFixed(at(index).X1, 4);
+}
 
 long double TCableString::Rating(int index, int medium) const {
     return medium > 0 ? at(index).ratingAir : at(index).ratingSoil;

@@ -20,7 +20,7 @@ namespace kelvane {
 // Laying medium, as the item index of the laying-position box: 0 soil, 1 air.
 
 class TCableString {
-public:
+  public:
     enum class Duplicates { Ignore = 0, Accept = 1, Error = 2 };
     using Notify = std::function<void(TCableString&)>;
 
@@ -67,7 +67,7 @@ public:
     long double Rating(int index, int medium) const;
     long double SampleTemp(int index, int medium) const;
 
-private:
+  private:
     void Grow();
     void Changed();
     void Changing();

@@ -4,9 +4,13 @@
 
 namespace qtcommon {
 
-FakeUiServices::FakeUiServices() { setUiServices(this); }
+FakeUiServices::FakeUiServices() {
+    setUiServices(this);
+}
 
-FakeUiServices::~FakeUiServices() { setUiServices(nullptr); }
+FakeUiServices::~FakeUiServices() {
+    setUiServices(nullptr);
+}
 
 void FakeUiServices::showError(QWidget*, const QString& text) {
     errors << errorBoxText(text);
@@ -30,7 +34,8 @@ namespace {
 
 template <typename Queue>
 auto takeFront(Queue& queue) -> typename Queue::value_type {
-    if (queue.empty()) return {};
+    if (queue.empty())
+        return {};
     auto answer = std::move(queue.front());
     queue.pop_front();
     return answer;
@@ -67,11 +72,14 @@ QString FakeUiServices::inputBox(QWidget*, const QString& caption, const QString
 bool FakeUiServices::choosePrinter(QWidget*, QPrinter& printer) {
     calls << QStringLiteral("print dialog");
     auto answer = takeFront(printAnswers);
-    if (!answer) return false;
+    if (!answer)
+        return false;
     answer(printer);
     return true;
 }
 
-QStringList FakeUiServices::fontFamilies() { return families; }
+QStringList FakeUiServices::fontFamilies() {
+    return families;
+}
 
 }  // namespace qtcommon

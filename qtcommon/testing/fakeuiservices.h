@@ -14,7 +14,7 @@
 namespace qtcommon {
 
 class FakeUiServices final : public UiServices {
-public:
+  public:
     FakeUiServices();
     ~FakeUiServices() override;
 
@@ -22,7 +22,7 @@ public:
     // request's default suffix when they have none, as the real dialogs do.
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
-    std::deque<std::optional<QString>> inputAnswers;   // nullopt = Cancel
+    std::deque<std::optional<QString>> inputAnswers;  // nullopt = Cancel
     // Each print answer sets the printer up (e.g. a PDF file) and accepts;
     // an empty function, or an empty queue, cancels.
     std::deque<std::function<void(QPrinter&)>> printAnswers;
@@ -30,7 +30,7 @@ public:
 
     QStringList calls;
     int beeps = 0;
-    QStringList errors;          // texts as the standard error box shows them
+    QStringList errors;  // texts as the standard error box shows them
     QList<FileDialogRequest> fileRequests;
 
     void showError(QWidget* parent, const QString& text) override;

@@ -34,9 +34,11 @@ Outcome readAll(std::string_view bytes) {
 }
 
 const char* const kLine = "16 13.5 330 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2 90";
-const Record<double> kRecord = {16, 13.5, 330, 105, 140, 1.15, 0.08, 2.3, 0.16, 30, 20, 0.7, 1.2, 90};
+const Record<double> kRecord = {16,  13.5, 330, 105, 140, 1.15, 0.08,
+                                2.3, 0.16, 30,  20,  0.7, 1.2,  90};
 const Record<double> kZeros{};
-const Record<double> kSecond = {25, 15, 400, 135, 180, 0.727, 0.08, 1.5, 0.16, 30, 20, 0.7, 1.2, 90};
+const Record<double> kSecond = {25,  15,   400, 135, 180, 0.727, 0.08,
+                                1.5, 0.16, 30,  20,  0.7, 1.2,   90};
 
 struct ReadCase {
     const char* name;
@@ -53,32 +55,49 @@ std::vector<ReadCase> readCases() {
         {"last line without CR LF", line, {kRecord}, {""}},
         {"two records", line + "\r\n" + second + "\r\n", {kRecord, kSecond}, {"", ""}},
         {"two blanks and tabs",
-         "16  13.5\t330 \t 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n", {kRecord}, {""}},
+         "16  13.5\t330 \t 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n",
+         {kRecord},
+         {""}},
         {"split six and eight over two lines",
-         "16 13.5 330 105 140 1.15\r\n0.08 2.3 0.16 30 20 0.7 1.2 90\r\n", {kRecord}, {""}},
+         "16 13.5 330 105 140 1.15\r\n0.08 2.3 0.16 30 20 0.7 1.2 90\r\n",
+         {kRecord},
+         {""}},
         {"fewer numbers take from the next line and skip its rest",
          "16 13.5 330 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2\r\n90 99 99\r\n" + second + "\r\n",
-         {kRecord, kSecond}, {"", ""}},
+         {kRecord, kSecond},
+         {"", ""}},
         {"more than fourteen numbers are dropped", line + " 77 88\r\n", {kRecord}, {""}},
-        {"blank line between records", line + "\r\n\r\n" + second + "\r\n", {kRecord, kSecond},
+        {"blank line between records",
+         line + "\r\n\r\n" + second + "\r\n",
+         {kRecord, kSecond},
          {"", ""}},
         {"trailing blank line gives a zero record", line + "\r\n\r\n", {kRecord, kZeros}, {"", ""}},
         {"trailing blanks give a zero record", line + "\r\n  ", {kRecord, kZeros}, {"", ""}},
         {"LF-only file yields only its first record", line + "\n" + second + "\n", {kRecord}, {""}},
         {"empty file", "", {}, {}},
         {"byte 26 ends the data", line + "\r\n\x1a" + second + "\r\n", {kRecord}, {""}},
-        {"byte 26 mid-record completes with zeros", "16 13.5 330\x1a 105",
-         {{16, 13.5, 330, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, {""}},
+        {"byte 26 mid-record completes with zeros",
+         "16 13.5 330\x1a 105",
+         {{16, 13.5, 330, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+         {""}},
         {"comma decimal fails only that record",
-         "16 13.5 330 105 140 1,15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n" + second + "\r\n", {kSecond},
+         "16 13.5 330 105 140 1,15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n" + second + "\r\n",
+         {kSecond},
          {"Invalid numeric input", ""}},
-        {"letter in the last field", line.substr(0, line.size() - 2) + "9O\r\n", {},
+        {"letter in the last field",
+         line.substr(0, line.size() - 2) + "9O\r\n",
+         {},
          {"Invalid numeric input"}},
         {"65-character token: the 65th character is the next number",
          std::string(64, '0') + "5 13.5 330 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n",
-         {{0, 5, 13.5, 330, 105, 140, 1.15, 0.08, 2.3, 0.16, 30, 20, 0.7, 1.2}}, {""}},
-        {"control characters separate numbers", "16\x01" "13.5\x1f" "330 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n",
-         {kRecord}, {""}},
+         {{0, 5, 13.5, 330, 105, 140, 1.15, 0.08, 2.3, 0.16, 30, 20, 0.7, 1.2}},
+         {""}},
+        {"control characters separate numbers",
+         "16\x01"
+         "13.5\x1f"
+         "330 105 140 1.15 0.08 2.3 0.16 30 20 0.7 1.2 90\r\n",
+         {kRecord},
+         {""}},
         {"CR alone ends a line", line + "\r" + second + "\r", {kRecord, kSecond}, {"", ""}},
     };
 }
@@ -121,8 +140,7 @@ TEST(CableFileReader, RandomBytesNeverCrash) {
         std::string bytes(rng() % 2000, '\0');
         for (char& c : bytes) {
             const unsigned pick = rng() % 4;
-            c = pick == 0 ? static_cast<char>(rng() % 256)
-                          : "0123456789.-+eE \r\n\t"[rng() % 20];
+            c = pick == 0 ? static_cast<char>(rng() % 256) : "0123456789.-+eE \r\n\t"[rng() % 20];
         }
         CableFileReader reader(bytes);
         int guard = 0;

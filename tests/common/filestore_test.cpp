@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class FileStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("kelvane-filestore-" + std::to_string(::getpid()) + "-" +
@@ -53,7 +53,8 @@ TEST_F(FileStoreTest, AppendAddsToTheEnd) {
 
 TEST_F(FileStoreTest, ReadErrors) {
     EXPECT_EQ(errorOf([&] { common::readFileBytes(dir / "missing.txt"); }), "File not found");
-    EXPECT_EQ(errorOf([&] { common::readFileBytes(dir / "nofolder" / "x.txt"); }), "Invalid filename");
+    EXPECT_EQ(errorOf([&] { common::readFileBytes(dir / "nofolder" / "x.txt"); }),
+              "Invalid filename");
     fs::create_directory(dir / "X.txt");
     EXPECT_EQ(errorOf([&] { common::readFileBytes(dir / "X.txt"); }), "File access denied");
 }
@@ -84,7 +85,8 @@ TEST_F(FileStoreTest, FolderInPlaceOfTarget) {
     fs::create_directory(dir / "target.txt");
     EXPECT_EQ(errorOf([&] { common::replaceFileContents(dir / "target.txt", "x"); }),
               "File access denied");
-    EXPECT_EQ(errorOf([&] { common::appendToFile(dir / "target.txt", "x"); }), "File access denied");
+    EXPECT_EQ(errorOf([&] { common::appendToFile(dir / "target.txt", "x"); }),
+              "File access denied");
     EXPECT_TRUE(fs::is_directory(dir / "target.txt"));
 }
 
@@ -114,7 +116,8 @@ TEST_F(FileStoreTest, ReplaceKeepsTheModeOfTheFileItReplaces) {
 // A device is written in place, never renamed over: a full device reports the
 // system's "no space" code and stays the device it was.
 TEST(FileStoreDevice, FullDeviceReportsAnIoErrorAndStaysADevice) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
     try {
         common::replaceFileContents("/dev/full", "report\r\n");
         ADD_FAILURE() << "writing to a full device succeeded";
@@ -126,7 +129,8 @@ TEST(FileStoreDevice, FullDeviceReportsAnIoErrorAndStaysADevice) {
 }
 
 TEST(FileStoreDevice, DevicesAreNotReadAsFiles) {
-    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
+    if (!fs::exists("/dev/zero"))
+        GTEST_SKIP() << "no /dev/zero on this system";
     EXPECT_THROW(common::readFileBytes("/dev/zero"), common::RuntimeError);
 }
 

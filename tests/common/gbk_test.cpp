@@ -17,9 +17,9 @@ TEST(Gbk, RoundTripsReportTexts) {
 }
 
 TEST(Gbk, WhatGbkCannotHoldBecomesQuestionMark) {
-    EXPECT_EQ(common::utf8ToGbk("a😀b"), "a?b");        // outside the BMP
-    EXPECT_EQ(common::utf8ToGbk("x\xFFy"), "x?y");       // not UTF-8 at all
-    EXPECT_EQ(common::utf8ToGbk("\xE4\xB8"), "?");       // sequence cut short
+    EXPECT_EQ(common::utf8ToGbk("a😀b"), "a?b");             // outside the BMP
+    EXPECT_EQ(common::utf8ToGbk("x\xFFy"), "x?y");          // not UTF-8 at all
+    EXPECT_EQ(common::utf8ToGbk("\xE4\xB8"), "?");          // sequence cut short
     EXPECT_EQ(common::utf8ToGbk("Ω = 1"), "\xA6\xB8 = 1");  // Greek is in GBK
 }
 

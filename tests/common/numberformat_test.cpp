@@ -108,8 +108,13 @@ TEST(ThousandsFormat, Table) {
     const struct {
         long long value;
         const char* text;
-    } cases[] = {{0, "0"},         {999, "999"},       {1000, "1,000"},   {1234, "1,234"},
-                 {-1234, "-1,234"}, {123456, "123,456"}, {1234567, "1,234,567"},
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234, "1,234"},
+                 {-1234, "-1,234"},
+                 {123456, "123,456"},
+                 {1234567, "1,234,567"},
                  {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
     for (const auto& c : cases) {
         EXPECT_EQ(common::formatThousands(c.value), c.text);
@@ -128,7 +133,8 @@ TEST(NumberFormats, IgnoreTheProcessLocale) {
     EXPECT_EQ(common::parseNumberText("2.5"), 2.5L);
     EXPECT_EQ(common::parseNumberText("2,5"), std::nullopt);
     for (const auto& c : kGeneral) EXPECT_EQ(common::formatGeneral(c.value), c.text) << c.name;
-    for (const auto& c : kFixed) EXPECT_EQ(common::formatFixed(c.value, c.decimals), c.text) << c.name;
+    for (const auto& c : kFixed)
+        EXPECT_EQ(common::formatFixed(c.value, c.decimals), c.text) << c.name;
     EXPECT_EQ(common::formatFixedOrScientific(1234567890.125L, 2), "1234567890.13");
     EXPECT_EQ(common::formatFixedOrScientific(12345678901.0L, 2), "1.23456789E10");
     std::setlocale(LC_ALL, saved.c_str());

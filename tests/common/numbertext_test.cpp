@@ -80,7 +80,9 @@ TEST(NumberToken, RangeLimits) {
     // Below the range a value becomes zero, as does a zero with a huge exponent.
     EXPECT_EQ(common::parseNumberToken<float>("1E-60"), 0.0f);
     EXPECT_EQ(common::parseNumberToken<double>("0E99999999999"), 0.0);
-    EXPECT_EQ(common::parseNumberToken<double>("0.000000000000000000000000000000000000000000001E45"), 1.0);
+    EXPECT_EQ(
+        common::parseNumberToken<double>("0.000000000000000000000000000000000000000000001E45"),
+        1.0);
 }
 
 TEST(NumberToken, TenThousandDigits) {
@@ -94,9 +96,9 @@ TEST(NumberText, BlanksAroundAreAllowed) {
         const char* text;
         std::optional<long double> value;
     } const cases[] = {
-        {"  12.5  ", 12.5L}, {"0.7", 0.7L}, {".", 0.0L},       {"", std::nullopt},
-        {"   ", std::nullopt}, {"1 2", std::nullopt}, {"12a", std::nullopt},
-        {"\t1", std::nullopt}, {"1E99999", std::nullopt},
+        {"  12.5  ", 12.5L},   {"0.7", 0.7L},         {".", 0.0L},
+        {"", std::nullopt},    {"   ", std::nullopt}, {"1 2", std::nullopt},
+        {"12a", std::nullopt}, {"\t1", std::nullopt}, {"1E99999", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

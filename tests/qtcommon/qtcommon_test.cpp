@@ -11,15 +11,19 @@ using qtcommon::FakeUiServices;
 
 class QtCommonTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void keyFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("digits and point pass") << "12.5" << "12.5" << 0;
-        QTest::newRow("letters are dropped with a beep") << "1a2" << "12" << 1;
-        QTest::newRow("minus and exponent are refused") << "-1E5" << "15" << 2;
-        QTest::newRow("comma and blank are refused") << "1, 2" << "12" << 2;
+        QTest::newRow("digits and point pass") << "12.5"
+                                               << "12.5" << 0;
+        QTest::newRow("letters are dropped with a beep") << "1a2"
+                                                         << "12" << 1;
+        QTest::newRow("minus and exponent are refused") << "-1E5"
+                                                        << "15" << 2;
+        QTest::newRow("comma and blank are refused") << "1, 2"
+                                                     << "12" << 2;
     }
     void keyFilter() {
         QFETCH(QString, typed);

@@ -70,17 +70,22 @@ class CalculateTest : public QObject {
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("line8End");
         QTest::addColumn<QString>("line17End");
-        QTest::newRow("start inputs, 计算") << "btnCalc" << 0 << 0 << 25 << "100" << "0.70"
-                                          << "x108.53x100x1.732/380*10" << "x0.70x25.00/25";
-        QTest::newRow("start inputs, tool button")
-            << "btnJS" << 0 << 0 << 25 << "100" << "0.70" << "x108.53x100x1.732/380*10"
-            << "x0.70x25.00/25";
-        QTest::newRow("B相 in air at 30 度 over 200 m")
-            << "btnCalc" << 2 << 1 << 30 << "200" << "0.8" << "x324.68x200x2/220*10"
-            << "x0.8x30.00/30";
-        QTest::newRow("AC相 in soil below freezing")
-            << "btnCalc" << 6 << 0 << -5 << "55.5" << "1" << "x187.97x55.5x2/380*10"
-            << "x1x25.00/-5";
+        QTest::newRow("start inputs, 计算") << "btnCalc" << 0 << 0 << 25 << "100"
+                                            << "0.70"
+                                            << "x108.53x100x1.732/380*10"
+                                            << "x0.70x25.00/25";
+        QTest::newRow("start inputs, tool button") << "btnJS" << 0 << 0 << 25 << "100"
+                                                   << "0.70"
+                                                   << "x108.53x100x1.732/380*10"
+                                                   << "x0.70x25.00/25";
+        QTest::newRow("B相 in air at 30 度 over 200 m") << "btnCalc" << 2 << 1 << 30 << "200"
+                                                        << "0.8"
+                                                        << "x324.68x200x2/220*10"
+                                                        << "x0.8x30.00/30";
+        QTest::newRow("AC相 in soil below freezing") << "btnCalc" << 6 << 0 << -5 << "55.5"
+                                                     << "1"
+                                                     << "x187.97x55.5x2/380*10"
+                                                     << "x1x25.00/-5";
     }
     void reportAndChartFollowTheInputs() {
         QFETCH(QString, button);

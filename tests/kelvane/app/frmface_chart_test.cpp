@@ -67,7 +67,8 @@ int differingPixels(const QImage& a, const QImage& b) {
 int greenIn(const QImage& image, const QRect& r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) n += QColor(image.pixel(x, y)) == QColor(0, 128, 0);
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += QColor(image.pixel(x, y)) == QColor(0, 128, 0);
     }
     return n;
 }
@@ -82,7 +83,8 @@ struct ShownFace {
         folder.addFile("YJV.txt", calctesting::yjvLines());
         face = std::make_unique<TfrmFace>(folder.path());
         face->show();
-        if (!QTest::qWaitForWindowActive(face.get())) qFatal("window not shown");
+        if (!QTest::qWaitForWindowActive(face.get()))
+            qFatal("window not shown");
     }
 };
 
@@ -274,7 +276,8 @@ class ChartTest : public QObject {
         QVERIFY(outPanel->isHidden());
         QCOMPARE(w.face->width(), std::max(370, inPanel->width()));
         QVERIFY(inPanel->geometry().right() < w.face->width());
-        if (pointSize == 9) QCOMPARE(w.face->width(), 370);
+        if (pointSize == 9)
+            QCOMPARE(w.face->width(), 370);
 
         // Back at 750, or at the width it opened with when that was more; the
         // same chart.

@@ -351,9 +351,14 @@ TEST_F(KelvaneCalc, HostileFilesAndTargets) {
         const char* errStart;
     } cases[] = {
         {"random bytes", {"noise.txt"}, 3, "kelvane-calc: noise.txt: "},
-        {"random bytes as a batch", {"--batch", "noise.txt", "yjv.txt"}, 2, "kelvane-calc: noise.txt: "},
+        {"random bytes as a batch",
+         {"--batch", "noise.txt", "yjv.txt"},
+         2,
+         "kelvane-calc: noise.txt: "},
         {"a line of 100,000 blanks", {"blanks.txt"}, 0, ""},
-        {"a token of 10,000 digits", {"digits.txt"}, 3,
+        {"a token of 10,000 digits",
+         {"digits.txt"},
+         3,
          "kelvane-calc: digits.txt: Floating point overflow"},
         {"Chinese folder and file names", {"电缆/铜芯电缆.txt"}, 0, ""},
         {"a device as data file", {"/dev/zero"}, 3, "kelvane-calc: /dev/zero: File access denied"},
@@ -370,9 +375,10 @@ TEST_F(KelvaneCalc, HostileFilesAndTargets) {
 }
 
 TEST_F(KelvaneCalc, OutputToAFullDeviceIsAFailure) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    const ProcessResult r =
-        clitest::runProcess("/bin/sh", {"-c", "'" + m_program.string() + "' yjv.txt > /dev/full"}, m_dir);
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    const ProcessResult r = clitest::runProcess(
+        "/bin/sh", {"-c", "'" + m_program.string() + "' yjv.txt > /dev/full"}, m_dir);
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
 }

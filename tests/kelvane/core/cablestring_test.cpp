@@ -40,7 +40,8 @@ TEST(CableStringList, CapacityGrowsInTheKnownSteps) {
     std::vector<int> capacities{t.Capacity()};
     for (int i = 0; i < 147; ++i) {
         t.AddRecord(section(static_cast<float>(i)));
-        if (t.Capacity() != capacities.back()) capacities.push_back(t.Capacity());
+        if (t.Capacity() != capacities.back())
+            capacities.push_back(t.Capacity());
     }
     EXPECT_EQ(capacities, (std::vector<int>{0, 4, 8, 12, 28, 44, 60, 76, 95, 118, 147}));
     EXPECT_EQ(t.Count(), 147);

@@ -21,7 +21,9 @@ struct TidyCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TidyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TidyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TidyUpCases : public testing::TestWithParam<TidyCase> {};
 

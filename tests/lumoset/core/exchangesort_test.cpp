@@ -30,7 +30,9 @@ struct OrderCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExchangeSortCases : public testing::TestWithParam<OrderCase> {};
 

@@ -19,10 +19,12 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "common/numbertext.h"
 #include "kelvane/app/cosspinedit.h"
 #include "kelvane/app/toolicons.h"
 #include "kelvane/chart/chartview.h"
 #include "kelvane/core/loadcurrent.h"
+#include "kelvane/core/startinputs.h"
 
 namespace kelvane {
 namespace {
@@ -81,9 +83,10 @@ QLabel* label(QWidget* parent, const char* text) {
     return new QLabel(tr8(text), parent);
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, const char* text, const char* hint,
+QLineEdit* edit(QWidget* parent, const char* name, std::string_view text, const char* hint,
                 int maxLength, int width) {
-    auto* box = new QLineEdit(tr8(text), parent);
+    auto* box =
+        new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(tr8(hint));
     if (maxLength > 0) {
@@ -154,12 +157,18 @@ QMenu* coefficientMenu(QWidget* form) {
     menu->setObjectName(QStringLiteral("JZPopupMenu"));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
-    radioItem(menu, group, "JZ04", "0.4 极端气候", "0.4", false);
-    radioItem(menu, group, "JZ05", "0.5 桥架(中密)、山区丘陵干燥", "0.5", false);
-    radioItem(menu, group, "JZ06", "0.6 桥架(稀疏)、排管、华北东北", "0.6", false);
-    radioItem(menu, group, "JZ07", "0.7 直埋、地沟、华东华南", "0.7", true);
-    radioItem(menu, group, "JZ08", "0.8 穿管", "0.8", false);
-    radioItem(menu, group, "JZ09", "1.0 不校正", "1.0", false);
+    // The item of the start coefficient is checked.
+    const long double start = common::parseNumberToken<long double>(kStart.editCoefficient);
+    const auto item = [&](const char* name, const char* caption, const char* value) {
+        radioItem(menu, group, name, caption, value,
+                  common::parseNumberToken<long double>(value) == start);
+    };
+    item("JZ04", "0.4 极端气候", "0.4");
+    item("JZ05", "0.5 桥架(中密)、山区丘陵干燥", "0.5");
+    item("JZ06", "0.6 桥架(稀疏)、排管、华北东北", "0.6");
+    item("JZ07", "0.7 直埋、地沟、华东华南", "0.7");
+    item("JZ08", "0.8 穿管", "0.8");
+    item("JZ09", "1.0 不校正", "1.0");
     return menu;
 }
 
@@ -174,7 +183,7 @@ QMenu* tripMultipleMenu(QWidget* form) {
         const QByteArray caption = QByteArray::number(multiple) + "倍";
         const QByteArray hint = QByteArray::number(multiple);
         radioItem(menu, group, names[multiple - 3], caption.constData(), hint.constData(),
-                  multiple == 10);
+                  multiple == kStart.Ki);
     }
     return menu;
 }
@@ -208,9 +217,10 @@ QGroupBox* buildPowerGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     group->setObjectName(QStringLiteral("GroupBox5"));
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(s(4));
-    c.editPjs = edit(group, "editPjs", "50", "建议1000KW以内", 5, s(61));
+    c.editPjs = edit(group, "editPjs", kStart.editPjs, "建议1000KW以内", 5, s(61));
     c.seditCOS = new TCosSpinEdit(group);
     c.seditCOS->setObjectName(QStringLiteral("seditCOS"));
+    c.seditCOS->setValue(kStart.seditCOS);
     c.seditCOS->setMinimumWidth(s(85));
     c.cmbPhase = dropDownList(group, "cmbPhase", kPhaseItems, s(85));
     c.labCurrent = new QLabel(QStringLiteral("labCurrent"), group);
@@ -248,8 +258,9 @@ QGroupBox* buildLineGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     group->setObjectName(QStringLiteral("GroupBox7"));
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(s(4));
-    c.editVoltageDrop = edit(group, "editVoltageDrop", "4.00", "建议15％以内", 0, s(69));
-    c.editLength = edit(group, "editLength", "100", "建议1500米以内", 5, s(69));
+    c.editVoltageDrop =
+        edit(group, "editVoltageDrop", kStart.editVoltageDrop, "建议15％以内", 0, s(69));
+    c.editLength = edit(group, "editLength", kStart.editLength, "建议1500米以内", 5, s(69));
     c.cmbPosition = dropDownList(group, "cmbPosition", kPositionItems, s(77));
     c.seditTemperature = temperatureSpin(group, s(69));
     c.btnJZMore = new QToolButton(group);
@@ -258,7 +269,8 @@ QGroupBox* buildLineGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     c.btnJZMore->setToolTip(tr8("详细..."));
     c.btnJZMore->setAutoRaise(true);
     c.btnJZMore->setFocusPolicy(Qt::NoFocus);
-    c.editCoefficient = edit(group, "editCoefficient", "0.70", "建议0.4~0.9", 0, s(69));
+    c.editCoefficient =
+        edit(group, "editCoefficient", kStart.editCoefficient, "建议0.4~0.9", 0, s(69));
 
     grid->addWidget(label(group, "允许电压降:"), 0, 0);
     grid->addWidget(c.editVoltageDrop, 0, 1);

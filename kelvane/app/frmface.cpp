@@ -15,8 +15,11 @@
 #include "kelvane/app/aboutdlg.h"
 #include "kelvane/app/application.h"
 #include "kelvane/app/cosspinedit.h"
+#include "kelvane/core/libraryscan.h"
+#include "kelvane/core/startinputs.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/numerickeyfilter.h"
+#include "qtcommon/qstrings.h"
 
 namespace kelvane {
 
@@ -47,36 +50,36 @@ void TfrmFace::FormCreate() {
     m_saveFileChosen = false;
     setWindowTitle(applicationTitle() + QStringLiteral(" []"));
     m_crossX = -1;
-    m_Ki = 10;
+    m_circuit.Ki = kStart.Ki;
     m_crossColor = Qt::yellow;
     m_crossStyle = Qt::SolidLine;
     m_exePath = QDir::fromNativeSeparators(m_programFolder);
     if (!m_exePath.endsWith(QLatin1Char('/'))) {
         m_exePath += QLatin1Char('/');
     }
-    m_ui.cmbPhase->setCurrentIndex(0);
+    m_ui.cmbPhase->setCurrentIndex(kStart.cmbPhase);
     CalcLoadCurrent();
-    m_ui.cmbSwitchCurrent->setCurrentIndex(14);
+    m_ui.cmbSwitchCurrent->setCurrentIndex(kStart.cmbSwitchCurrent);
 
     // Start on the 23rd type of a full library; a smaller one starts on its
     // first type instead of on nothing, which could only fail to load.
     const bool listed =
-        ListCableFiles(libraryFolder() + QStringLiteral("*.txt"), m_ui.cmbCableType);
+        ListCableFiles(libraryFolder() + qtcommon::toQString(kCableFileMask), m_ui.cmbCableType);
     if (listed) {
         m_ui.cmbCableType->setCurrentIndex(m_ui.cmbCableType->count() >= 23 ? 22 : 0);
     }
-    m_ui.cmbPosition->setCurrentIndex(0);
-    m_JZ = numberIn(m_ui.editCoefficient);
-    m_lineLength = numberIn(m_ui.editLength);
-    m_voltageDrop = numberIn(m_ui.editVoltageDrop);
-    m_ui.seditTemperature->setValue(25);
+    m_ui.cmbPosition->setCurrentIndex(kStart.cmbPosition);
+    m_circuit.JZ = numberIn(m_ui.editCoefficient);
+    m_circuit.lineLength = numberIn(m_ui.editLength);
+    m_circuit.voltageDrop = numberIn(m_ui.editVoltageDrop);
+    m_ui.seditTemperature->setValue(kStart.seditTemperature);
     m_cables.Clear();
     // With no type listed the user has been told already; a load could only
     // add a second, misleading error.
     if (listed) {
         cmbCableTypeChange();
     }
-    m_Idz = selectedRating();
+    m_circuit.Idz = selectedRating();
 }
 
 void TfrmFace::FormDestroy() {

@@ -24,6 +24,7 @@
 #include "kelvane/app/facecontrols.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
+#include "kelvane/core/circuit.h"
 
 class QAction;
 class QComboBox;
@@ -44,15 +45,17 @@ class TfrmFace : public QWidget {
                       QWidget* parent = nullptr);
     ~TfrmFace() override;
 
-    // The window's state, for the engine and for tests.
-    long double Pjs() const noexcept { return m_Pjs; }                // load power, kW
-    long double Ijs() const noexcept { return m_Ijs; }                // load current, A
-    long double cosPhi() const noexcept { return m_cosPhi; }          // power factor
-    long double Idz() const noexcept { return m_Idz; }                // breaker setting, A
-    long double JZ() const noexcept { return m_JZ; }                  // laying correction
-    int Ki() const noexcept { return m_Ki; }                          // instantaneous-trip multiple
-    long double lineLength() const noexcept { return m_lineLength; }  // m
-    long double voltageDrop() const noexcept { return m_voltageDrop; }  // permitted, percent
+    // The window's state, for tests. The design inputs are the fields of
+    // circuit(); see Circuit for their units.
+    const Circuit& circuit() const noexcept { return m_circuit; }
+    long double Pjs() const noexcept { return m_circuit.Pjs; }
+    long double Ijs() const noexcept { return m_circuit.Ijs; }
+    long double cosPhi() const noexcept { return m_circuit.cosPhi; }
+    long double Idz() const noexcept { return m_circuit.Idz; }
+    long double JZ() const noexcept { return m_circuit.JZ; }
+    int Ki() const noexcept { return m_circuit.Ki; }
+    long double lineLength() const noexcept { return m_circuit.lineLength; }
+    long double voltageDrop() const noexcept { return m_circuit.voltageDrop; }
     const TCableString& cables() const noexcept { return m_cables; }
     const QString& exePath() const noexcept { return m_exePath; }  // ends with "/"
     int saveCount() const noexcept { return m_saveCount; }
@@ -148,14 +151,10 @@ class TfrmFace : public QWidget {
     QColor m_crossColor = Qt::yellow;
     Qt::PenStyle m_crossStyle = Qt::SolidLine;
     bool m_calculated = false;
-    long double m_Ijs = 0;
-    long double m_Pjs = 0;
-    long double m_cosPhi = 0;
-    long double m_Idz = 0;
-    long double m_JZ = 0;
-    long double m_lineLength = 0;
-    long double m_voltageDrop = 0;
-    int m_Ki = 10;
+    // The design-input fields Pjs, Ijs, cosPhi, Idz, JZ, lineLength, voltageDrop
+    // and Ki. Phase, laying medium and ambient temperature stay in their
+    // controls; btnJSClick reads them into a copy when it calculates.
+    Circuit m_circuit;
     int m_saveCount = 0;
     bool m_saveFileChosen = false;
     QString m_userName;

@@ -3,7 +3,6 @@
 // writes the report into the result box.
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -21,26 +20,19 @@ namespace kelvane {
 void TfrmFace::btnJSClick() {
     using qtcommon::toStdString;
     const FaceControls& c = m_ui;
-    CalculationInputs in;
-    in.cosPhi = m_cosPhi;
-    in.Ijs = m_Ijs;
-    in.Idz = m_Idz;
-    in.Ki = m_Ki;
-    in.JZ = m_JZ;
-    in.lineLength = m_lineLength;
-    in.voltageDrop = m_voltageDrop;
-    in.userName = toStdString(m_userName);
-    in.phaseIndex = c.cmbPhase->currentIndex();
-    in.mediumIndex = c.cmbPosition->currentIndex();
-    in.ambientTemperature = c.seditTemperature->value();
-    in.cmbSwitchCurrentText = toStdString(c.cmbSwitchCurrent->currentText());
-    in.editPjsText = toStdString(c.editPjs->text());
-    in.labCurrentCaption = toStdString(c.labCurrent->text());
-    in.cmbPhaseText = toStdString(c.cmbPhase->currentText());
-    in.editCoefficientText = toStdString(c.editCoefficient->text());
-    in.editVoltageDropText = toStdString(c.editVoltageDrop->text());
-    in.editLengthText = toStdString(c.editLength->text());
-    in.seditTemperatureText = toStdString(c.seditTemperature->text());
+    Circuit circuit = m_circuit;
+    circuit.phaseIndex = c.cmbPhase->currentIndex();
+    circuit.mediumIndex = c.cmbPosition->currentIndex();
+    circuit.ambientTemperature = c.seditTemperature->value();
+    const CircuitTexts texts = circuitTexts(
+        circuit, {.userName = toStdString(m_userName),
+                  .editPjsText = toStdString(c.editPjs->text()),
+                  .cmbSwitchCurrentText = toStdString(c.cmbSwitchCurrent->currentText()),
+                  .editVoltageDropText = toStdString(c.editVoltageDrop->text()),
+                  .editLengthText = toStdString(c.editLength->text()),
+                  .seditTemperatureText = toStdString(c.seditTemperature->text()),
+                  .editCoefficientText = toStdString(c.editCoefficient->text())});
+    const CalculationInputs in{circuit, texts};
 
     CalculationResult result;
     try {

@@ -40,11 +40,13 @@ void TfrmFace::connectChart() {
 // The levels follow the window's fields as they are when the chart is drawn,
 // and the axes' scales of that drawing, so a zoom moves them with the bars.
 void TfrmFace::Series1BeforeDrawValues(chart::ChartCanvas& canvas) {
-    chart::drawRearLevelOutlines(canvas, {m_lineLength, m_Ijs, m_Idz, m_voltageDrop});
+    chart::drawRearLevelOutlines(
+        canvas, {m_circuit.lineLength, m_circuit.Ijs, m_circuit.Idz, m_circuit.voltageDrop});
 }
 
 void TfrmFace::Series2AfterDrawValues(chart::ChartCanvas& canvas) {
-    chart::drawFrontLevelOutlines(canvas, {m_lineLength, m_Ijs, m_Idz, m_voltageDrop});
+    chart::drawFrontLevelOutlines(
+        canvas, {m_circuit.lineLength, m_circuit.Ijs, m_circuit.Idz, m_circuit.voltageDrop});
 }
 
 void TfrmFace::Chart1AfterDraw() {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/numberformat.h"
 #include "common/numbertext.h"
 #include "common/runtimeerror.h"
 #include "kelvane/app/cosspinedit.h"
@@ -30,15 +29,17 @@ long double TfrmFace::selectedRating() const {
 }
 
 void TfrmFace::CalcLoadCurrent() {
-    m_Pjs = m_ui.editPjs->text().isEmpty() ? 0.0L : numberIn(m_ui.editPjs);
-    m_cosPhi = static_cast<long double>(m_ui.seditCOS->Value()) / 100.0L;
-    if (const auto current = calcLoadCurrent(m_Pjs, m_cosPhi, m_ui.cmbPhase->currentIndex())) {
-        m_Ijs = *current;
+    Circuit& c = m_circuit;
+    c.Pjs = m_ui.editPjs->text().isEmpty() ? 0.0L : numberIn(m_ui.editPjs);
+    c.cosPhi = static_cast<long double>(m_ui.seditCOS->Value()) / 100.0L;
+    if (const auto current = calcLoadCurrent(
+            {.Pjs = c.Pjs, .cosPhi = c.cosPhi, .phaseIndex = m_ui.cmbPhase->currentIndex()})) {
+        c.Ijs = *current;
     }
-    m_ui.labCurrent->setText(qtcommon::toQString(common::formatFixed(m_Ijs, 2)) + QLatin1Char('A'));
+    m_ui.labCurrent->setText(qtcommon::toQString(loadCurrentCaption(c.Ijs)));
     // Every change of power, power factor or phase replaces a setting chosen by hand.
-    m_ui.cmbSwitchCurrent->setCurrentIndex(autoSwitchCurrentIndex(m_Ijs));
-    m_Idz = selectedRating();
+    m_ui.cmbSwitchCurrent->setCurrentIndex(autoSwitchCurrentIndex(c.Ijs));
+    c.Idz = selectedRating();
 }
 
 bool TfrmFace::CheckNumberEdit(QLineEdit* box) {
@@ -61,24 +62,24 @@ void TfrmFace::cmbPhaseChange() {
 }
 
 void TfrmFace::cmbSwitchCurrentChange() {
-    m_Idz = selectedRating();
+    m_circuit.Idz = selectedRating();
 }
 
 void TfrmFace::editLengthChange() {
     if (CheckNumberEdit(m_ui.editLength)) {
-        m_lineLength = numberIn(m_ui.editLength);
+        m_circuit.lineLength = numberIn(m_ui.editLength);
     }
 }
 
 void TfrmFace::editVoltageDropChange() {
     if (CheckNumberEdit(m_ui.editVoltageDrop)) {
-        m_voltageDrop = numberIn(m_ui.editVoltageDrop);
+        m_circuit.voltageDrop = numberIn(m_ui.editVoltageDrop);
     }
 }
 
 void TfrmFace::editCoefficientChange() {
     if (CheckNumberEdit(m_ui.editCoefficient)) {
-        m_JZ = numberIn(m_ui.editCoefficient);
+        m_circuit.JZ = numberIn(m_ui.editCoefficient);
     }
 }
 

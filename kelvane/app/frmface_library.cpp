@@ -8,8 +8,8 @@
 
 #include "kelvane/app/application.h"
 #include "kelvane/app/frmface.h"
-#include "kelvane/app/libraryscan.h"
 #include "kelvane/core/cabletypeloader.h"
+#include "kelvane/core/libraryscan.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
 

@@ -35,7 +35,7 @@ void TfrmFace::JZ04Click(QAction* item) {
 }
 
 void TfrmFace::JZ3Click(QAction* item) {
-    m_Ki = static_cast<int>(
+    m_circuit.Ki = static_cast<int>(
         common::parseNumberToken<long double>(qtcommon::toStdString(item->toolTip())));
     item->setChecked(true);
 }

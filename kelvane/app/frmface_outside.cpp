@@ -8,21 +8,21 @@
 #include "common/numberformat.h"
 #include "kelvane/app/frmface.h"
 #include "kelvane/app/outsidelibrary.h"
-#include "kelvane/core/cabletypeloader.h"
+#include "kelvane/core/libraryscan.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvane {
 void TfrmFace::btnJZMoreClick() {
     const std::optional<long double> chosen =
-        OutsideLibrary(qtcommon::toPath(m_exePath)).ShowCORVIX(static_cast<double>(m_JZ));
+        OutsideLibrary(qtcommon::toPath(m_exePath)).ShowCORVIX(static_cast<double>(m_circuit.JZ));
     if (!chosen) {
         return;
     }
     // Taken as it comes; the box's change handler then checks the text and
     // stores its number, so JZ is always the number the box shows. Qt reports
     // no change when the text stays the same, so the handler is run directly.
-    m_JZ = *chosen;
-    const QString text = qtcommon::toQString(common::formatGeneral(m_JZ));
+    m_circuit.JZ = *chosen;
+    const QString text = qtcommon::toQString(common::formatGeneral(m_circuit.JZ));
     if (m_ui.editCoefficient->text() == text) {
         editCoefficientChange();
     } else {

@@ -13,10 +13,10 @@ using kelvane::colors::clBlue;
 using kelvane::colors::clSilver;
 using kelvane::colors::clWhite;
 
-JsonValue::Object inputsJson(const Circuit& c) {
+JsonValue::Object inputsJson(const ResolvedCircuit& c) {
     const kelvane::CalculationInputs& in = c.inputs;
     return {
-        {"power", c.power},
+        {"power", in.Pjs},
         {"cos", in.cosPhi},
         {"phase", in.phaseIndex},
         {"phaseText", in.cmbPhaseText},
@@ -117,7 +117,7 @@ std::vector<std::string> batchHeader() {
 std::vector<std::string> batchRow(const std::string& id, const ComputedCircuit& c) {
     const CalculationResult& r = c.result;
     return {id,
-            common::formatFixed(c.circuit.inputs.Ijs, 2),
+            kelvane::loadCurrentText(c.circuit.inputs.Ijs),
             c.circuit.inputs.cmbSwitchCurrentText,
             c.cables.SectionText(r.dropIndex),
             flag(r.dropOk),

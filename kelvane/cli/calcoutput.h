@@ -17,7 +17,7 @@ namespace kelvanecalc {
 struct ComputedCircuit {
     std::filesystem::path cableFile;
     const kelvane::TCableString& cables;
-    Circuit circuit;
+    ResolvedCircuit circuit;
     kelvane::CalculationResult result;
     kelvane::ChartData chart;
 };

@@ -5,26 +5,23 @@
 #include <cmath>
 #include <optional>
 
-#include "common/numberformat.h"
 #include "common/numbertext.h"
-#include "kelvane/core/cabletypeloader.h"
+#include "kelvane/core/libraryscan.h"
 #include "kelvane/core/loadcurrent.h"
+#include "kelvane/core/startinputs.h"
 
 namespace kelvanecalc {
 namespace {
 
-// The window's start values, as its boxes show them.
-const OptionTexts kDefaults{
-    {"power", "50"},  {"cos", "0.70"},    {"phase", "0"}, {"ki", "10"},     {"length", "100"},
-    {"drop", "4.00"}, {"medium", "soil"}, {"temp", "25"}, {"coef", "0.70"}, {"user", ""},
-};
+// The text of an option, or nullptr when it is not given (an empty text is given).
+const std::string* given(const OptionTexts& texts, std::string_view name) {
+    const auto it = texts.find(name);
+    return it != texts.end() ? &it->second : nullptr;
+}
 
 std::string textOf(const OptionTexts& texts, std::string_view name) {
-    if (const auto it = texts.find(name); it != texts.end())
-        return it->second;
-    if (const auto it = kDefaults.find(name); it != kDefaults.end())
-        return it->second;
-    return {};
+    const std::string* text = given(texts, name);
+    return text ? *text : std::string();
 }
 
 [[noreturn]] void invalid(std::string_view name, std::string_view text, std::string_view expected) {
@@ -109,52 +106,67 @@ bool isCableOption(std::string_view name) noexcept {
     return std::find(kCableOptions.begin(), kCableOptions.end(), name) != kCableOptions.end();
 }
 
-Circuit resolveCircuit(const OptionTexts& texts) {
-    Circuit c;
-    kelvane::CalculationInputs& in = c.inputs;
+ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
+    const kelvane::CalculationInputs start = kelvane::startInputs();
+    kelvane::Circuit c = start;
+    kelvane::CircuitTexts boxes = start;
+    ResolvedCircuit r;
 
-    const std::string power = textOf(texts, "power");
-    // An empty power box counts as 0 kW in the window.
-    c.power = power.empty() ? 0 : numberOption("power", power, "a load power in kW, 0 or more", 0);
-    const int percent = cosPercent(textOf(texts, "cos"));
-    in.cosPhi = percent / 100.0L;
-    in.phaseIndex = phaseIndex(textOf(texts, "phase"));
-    in.Ijs = *kelvane::calcLoadCurrent(c.power, in.cosPhi, in.phaseIndex);
+    if (const std::string* power = given(texts, "power")) {
+        // An empty power box counts as 0 kW in the window.
+        c.Pjs =
+            power->empty() ? 0 : numberOption("power", *power, "a load power in kW, 0 or more", 0);
+        boxes.editPjsText = *power;
+    }
+    if (const std::string* cos = given(texts, "cos"))
+        c.cosPhi = cosPercent(*cos) / 100.0L;
+    if (const std::string* phase = given(texts, "phase"))
+        c.phaseIndex = phaseIndex(*phase);
+    c.Ijs =
+        *kelvane::calcLoadCurrent({.Pjs = c.Pjs, .cosPhi = c.cosPhi, .phaseIndex = c.phaseIndex});
 
     const std::string breaker = textOf(texts, "breaker");
-    c.automaticBreaker = breaker.empty();
-    if (c.automaticBreaker) {
-        const auto item = kelvane::autoSwitchCurrentIndex(in.Ijs);
-        in.cmbSwitchCurrentText =
+    r.automaticBreaker = breaker.empty();
+    if (r.automaticBreaker) {
+        const auto item = kelvane::autoSwitchCurrentIndex(c.Ijs);
+        boxes.cmbSwitchCurrentText =
             std::string(kelvane::kSwitchCurrentItems[static_cast<std::size_t>(item)]);
-        in.Idz = *common::parseNumberText(in.cmbSwitchCurrentText);
+        c.Idz = *common::parseNumberText(boxes.cmbSwitchCurrentText);
     } else {
-        in.Idz = numberOption("breaker", breaker, "a setting current in A above 0", 0);
-        if (in.Idz == 0)
+        c.Idz = numberOption("breaker", breaker, "a setting current in A above 0", 0);
+        if (c.Idz == 0)
             invalid("breaker", breaker, "a setting current in A above 0");
-        in.cmbSwitchCurrentText = breaker;
+        boxes.cmbSwitchCurrentText = breaker;
     }
 
-    in.Ki = wholeOption("ki", textOf(texts, "ki"), 1, 1000,
-                        "a whole instantaneous-trip multiple from 1 to 1000");
-    in.lineLength =
-        numberOption("length", textOf(texts, "length"), "a line length in m, 0 or more", 0);
-    in.voltageDrop =
-        numberOption("drop", textOf(texts, "drop"), "a permitted voltage drop in %, 0 or more", 0);
-    in.mediumIndex = mediumIndex(textOf(texts, "medium"));
-    in.ambientTemperature = wholeOption("temp", textOf(texts, "temp"), -20, 100,
-                                        "a whole ambient temperature from -20 to 100 °C");
-    in.JZ = numberOption("coef", textOf(texts, "coef"), "a correction coefficient, 0 or more", 0);
-    in.userName = textOf(texts, "user");
+    if (const std::string* ki = given(texts, "ki")) {
+        c.Ki =
+            wholeOption("ki", *ki, 1, 1000, "a whole instantaneous-trip multiple from 1 to 1000");
+    }
+    if (const std::string* length = given(texts, "length")) {
+        c.lineLength = numberOption("length", *length, "a line length in m, 0 or more", 0);
+        boxes.editLengthText = *length;
+    }
+    if (const std::string* drop = given(texts, "drop")) {
+        c.voltageDrop = numberOption("drop", *drop, "a permitted voltage drop in %, 0 or more", 0);
+        boxes.editVoltageDropText = *drop;
+    }
+    if (const std::string* medium = given(texts, "medium"))
+        c.mediumIndex = mediumIndex(*medium);
+    if (const std::string* temp = given(texts, "temp")) {
+        c.ambientTemperature =
+            wholeOption("temp", *temp, -20, 100, "a whole ambient temperature from -20 to 100 °C");
+        boxes.seditTemperatureText = *temp;
+    }
+    if (const std::string* coef = given(texts, "coef")) {
+        c.JZ = numberOption("coef", *coef, "a correction coefficient, 0 or more", 0);
+        boxes.editCoefficientText = *coef;
+    }
+    if (const std::string* user = given(texts, "user"))
+        boxes.userName = *user;
 
-    in.editPjsText = power;
-    in.labCurrentCaption = common::formatFixed(in.Ijs, 2) + "A";
-    in.cmbPhaseText = std::string(kelvane::kPhaseItems[static_cast<std::size_t>(in.phaseIndex)]);
-    in.editCoefficientText = textOf(texts, "coef");
-    in.editVoltageDropText = textOf(texts, "drop");
-    in.editLengthText = textOf(texts, "length");
-    in.seditTemperatureText = textOf(texts, "temp");
-    return c;
+    r.inputs = {c, kelvane::circuitTexts(c, boxes)};
+    return r;
 }
 
 std::filesystem::path resolveCableFile(const OptionTexts& texts,

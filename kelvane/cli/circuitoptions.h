@@ -1,9 +1,9 @@
 #pragma once
 // The circuit of one kelvane-calc run, from option texts: the same texts come
 // from the command line (--power 50) and from the columns of a batch file
-// (a column "power"). Each option defaults to the start value of Kelvane's
-// window, and the report quotes each text exactly as given, as the window
-// quotes its boxes.
+// (a column "power"). An option that is not given keeps Kelvane's start value
+// (kelvane/core/startinputs.h), and the report quotes each text exactly as
+// given, as the window quotes its boxes.
 
 #include <array>
 #include <filesystem>
@@ -36,17 +36,16 @@ using OptionTexts = std::map<std::string, std::string, std::less<>>;
 bool isCircuitOption(std::string_view name) noexcept;
 bool isCableOption(std::string_view name) noexcept;
 
-// What the circuit options resolved to, besides the engine's inputs.
-struct Circuit {
-    kelvane::CalculationInputs inputs;
-    long double power = 0;         // kW
-    bool automaticBreaker = true;  // the setting was chosen from the load current
+// What the circuit options resolved to.
+struct ResolvedCircuit {
+    kelvane::CalculationInputs inputs;  // the circuit and the texts its report quotes
+    bool automaticBreaker = true;       // the setting was chosen from the load current
 };
 
 // Validates the circuit options and computes the load current and, unless
 // --breaker is given, the automatic breaker setting as the window does.
 // Throws UsageError naming the first bad option.
-Circuit resolveCircuit(const OptionTexts& texts);
+ResolvedCircuit resolveCircuit(const OptionTexts& texts);
 
 // The data file the cable options name: "cable" itself, or the file of "type"
 // in "lib" (default `defaultLib`, the LIB folder beside the program). Throws

@@ -18,7 +18,7 @@ std::filesystem::path loadCables(const OptionTexts& texts, const std::filesystem
 
 ComputedCircuit computeCircuit(const OptionTexts& texts, const std::filesystem::path& defaultLib,
                                kelvane::TCableString& cables) {
-    Circuit circuit = resolveCircuit(texts);
+    ResolvedCircuit circuit = resolveCircuit(texts);
     const std::filesystem::path file = loadCables(texts, defaultLib, cables);
     ComputedCircuit computed{file, cables, std::move(circuit), {}, {}};
     try {

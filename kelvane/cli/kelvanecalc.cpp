@@ -10,6 +10,7 @@
 #include "kelvane/cli/cliarguments.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/usage.h"
+#include "kelvane/core/libraryscan.h"
 
 namespace kelvanecalc {
 namespace {
@@ -26,21 +27,10 @@ int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLi
         err << "kelvane-calc: " << folder.string() << ": no such cable library folder\n";
         return kExitFailure;
     }
-    std::vector<std::string> types;
-    for (auto it = std::filesystem::directory_iterator(folder, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const auto dot = name.rfind('.');
-        if (dot == std::string::npos)
-            continue;
-        std::string extension = name.substr(dot);
-        for (char& c : extension) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-        if (extension == ".txt")
-            types.push_back(name.substr(0, dot));
-    }
+    std::vector<std::string> types = kelvane::scanCableTypes(folder, kelvane::kCableFileMask, ec);
     if (ec) {
         err << "kelvane-calc: " << folder.string() << ": "
-            << common::fileError(ec.value(), folder / "*.txt").what() << "\n";
+            << common::fileError(ec.value(), folder / kelvane::kCableFileMask).what() << "\n";
         return kExitFailure;
     }
     std::sort(types.begin(), types.end());

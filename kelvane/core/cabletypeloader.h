@@ -21,13 +21,4 @@ void loadCableRecords(std::string_view bytes, TCableString& table);
 // folder is missing, "File access denied" for a folder) with `table` empty.
 void loadCableFile(const std::filesystem::path& path, TCableString& table);
 
-// The data file of cable type `typeName` in the library folder: typeName +
-// ".TXT". Names are matched ignoring the case of ASCII letters, as the file
-// systems the libraries come from do, so a type listed from "x.txt" is found;
-// among several matches the exact name wins, then a name whose type part is
-// spelt exactly as `typeName`, then the first in name order.
-// When nothing matches the exact name is returned, and opening it reports why.
-std::filesystem::path findCableTypeFile(const std::filesystem::path& libDir,
-                                        std::string_view typeName);
-
 }  // namespace kelvane

@@ -4,8 +4,8 @@
 
 namespace kelvane {
 
-std::optional<long double> calcLoadCurrent(long double Pjs, long double cosPhi,
-                                           int phaseIndex) noexcept {
+std::optional<long double> calcLoadCurrent(const Load& load) noexcept {
+    const auto [Pjs, cosPhi, phaseIndex] = load;
     if (phaseIndex == 0)
         return Pjs / ((cosPhi * 1.732L) * 0.38L);
     if (phaseIndex >= 1 && phaseIndex <= 3)

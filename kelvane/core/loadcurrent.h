@@ -24,13 +24,18 @@ inline constexpr std::array<std::string_view, 28> kSwitchCurrentItems{
     "63",  "75",  "80",  "100", "125", "150", "160", "175", "180", "200",
     "225", "250", "300", "315", "350", "400", "500", "630"};
 
-// The calculated load current in A for a load power in kW, a power factor and a
-// phase item index (0 ... 6), at extended precision in the order the results
-// are defined by: three-phase Pjs / ((cos × 1.732) × 0.38), single-phase 220 V
-// Pjs / (cos × 0.22), two-phase 380 V Pjs / (cos × 0.38). Empty for any other
-// phase index (the window then keeps the previous current).
-std::optional<long double> calcLoadCurrent(long double Pjs, long double cosPhi,
-                                           int phaseIndex) noexcept;
+// What the load current follows: the load power, the power factor and the phase.
+struct Load {
+    long double Pjs = 0;     // kW
+    long double cosPhi = 0;  // 0.05 ... 1
+    int phaseIndex = 0;      // item index of the phase box, 0 ... 6
+};
+
+// The calculated load current in A, at extended precision in the order the
+// results are defined by: three-phase Pjs / ((cos × 1.732) × 0.38), single-phase
+// 220 V Pjs / (cos × 0.22), two-phase 380 V Pjs / (cos × 0.38). Empty for any
+// other phase index (the window then keeps the previous current).
+std::optional<long double> calcLoadCurrent(const Load& load) noexcept;
 
 // The index of the automatic breaker setting for a load current: the first item
 // whose number is greater than 1.1 × Ijs, or the last item ("630") when none is.

@@ -60,7 +60,9 @@ std::vector<std::string> resultReportLines(const TCableString& cables, const Cal
     lines.push_back("1:按线路压降选择时，截面 S = " + cables.SectionText(d) + verdict(r.dropOk));
     lines.push_back(
         "计算电压降 U% = " +
-        cables.VoltageDropText(d, in.phaseIndex, in.cosPhi, r.sinPhi, in.Ijs, in.lineLength) +
+        cables.VoltageDropText(
+            d, {.phase = in.phaseIndex, .cosPhi = in.cosPhi, .sinPhi = r.sinPhi, .current = in.Ijs},
+            in.lineLength) +
         (r.dropOk ? " %  <  线路允许电压降 = " : " %  >  线路允许电压降 = ") +
         in.editVoltageDropText + " %");
     lines.push_back("U%= (" + cables.R1Text(d) + "x" + cosText + "+" + cables.X1Text(d) + "x" +

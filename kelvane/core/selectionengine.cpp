@@ -49,13 +49,14 @@ void prepareChart(ChartData& chart, const CalculationInputs& in) {
 // points of the sections before it.
 void addPoints(const TCableString& cables, const CalculationInputs& in, long double sinPhi,
                ChartData& chart, std::vector<SectionValues>& sections) {
+    const DropLoad load{
+        .phase = in.phaseIndex, .cosPhi = in.cosPhi, .sinPhi = sinPhi, .current = in.Ijs};
     for (int i = 0; i < cables.Count(); ++i) {
         SectionValues v;
         v.correctedRating = checkedDivide(
             cables.Rating(i, in.mediumIndex) * cables.SampleTemp(i, in.mediumIndex) * in.JZ,
             static_cast<long double>(in.ambientTemperature));
-        v.dropLength =
-            cables.MaxLengthByDrop(i, in.phaseIndex, in.cosPhi, sinPhi, in.Ijs, in.voltageDrop);
+        v.dropLength = cables.MaxLengthByDrop(i, load, in.voltageDrop);
         const long double settingCurrent = settingCurrentOf(in.cmbSwitchCurrentText);
         v.sensLength = checkedDivide(
             220000.0L,

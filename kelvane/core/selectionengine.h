@@ -5,8 +5,8 @@
 // passing section of each, proposes the largest of the three, fills the result
 // chart's data and writes the 19-line report.
 //
-// The main window's btnJSClick (frmface_calculate.cpp) and kelvane-calc fill
-// CalculationInputs from the window's fields and controls and call calculate().
+// The main window's btnJSClick (frmface_calculate.cpp) and kelvane-calc make
+// CalculationInputs of their circuit and its texts and call calculate().
 // On a completed run the window writes reportLines into its result box, focuses
 // it at the first line, sets `calculated` and redraws the chart; when the table
 // is empty (NoCableData) it shows kNoCableDataMessage and changes nothing.
@@ -26,40 +26,14 @@
 #include "kelvane/core/cablerecord.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
+#include "kelvane/core/circuit.h"
 
 namespace kelvane {
 
-// What one calculation reads: the window's fields, the item indexes and values
-// of the controls the engine reads directly, and the texts the report quotes
-// exactly as the controls show them (nothing here is reformatted).
-struct CalculationInputs {
-    // Fields of the window.
-    long double cosPhi = 0;       // power factor, 0.05 ... 1
-    long double Ijs = 0;          // calculated load current, A
-    long double Idz = 0;          // breaker setting current, A (criterion 3, chart colours)
-    int Ki = 0;                   // instantaneous-trip multiple of the breaker
-    long double JZ = 0;           // laying correction coefficient
-    long double lineLength = 0;   // m
-    long double voltageDrop = 0;  // permitted drop, percent
-    std::string userName;         // first line of the report, may be empty
-
-    // Controls read at the click.
-    int phaseIndex = 0;          // cmbPhase item index, 0 ... 6
-    int mediumIndex = 0;         // cmbPosition item index: 0 soil, 1 air
-    int ambientTemperature = 0;  // seditTemperature value, °C
-    // The selected item of cmbSwitchCurrent. Criterion 2 converts it to the
-    // setting current (it names the same value as Idz); the report quotes it.
-    std::string cmbSwitchCurrentText;
-
-    // Texts the report quotes.
-    std::string editPjsText;           // load power as typed, kW
-    std::string labCurrentCaption;     // the load current as shown, e.g. "108.53A"
-    std::string cmbPhaseText;          // "三相", "A相", ...
-    std::string editCoefficientText;   // correction coefficient as typed
-    std::string editVoltageDropText;   // permitted drop as typed
-    std::string editLengthText;        // line length as typed
-    std::string seditTemperatureText;  // ambient temperature as shown
-};
+// What one calculation reads: the circuit (the window's fields and the values
+// of the controls the engine reads directly) and the texts the report quotes
+// exactly as the window shows them (nothing there is reformatted).
+struct CalculationInputs : Circuit, CircuitTexts {};
 
 // The per-section values of one calculation at full precision (the chart holds
 // them as doubles). q is the criterion-3 value corrected rating / 1.1.

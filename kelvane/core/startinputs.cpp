@@ -1,30 +1,50 @@
 #include "kelvane/core/startinputs.h"
 
+#include <string>
+
 #include "common/numberformat.h"
+#include "common/numbertext.h"
 #include "kelvane/core/loadcurrent.h"
 
 namespace kelvane {
+namespace {
+
+long double numberOf(std::string_view text) {
+    return common::parseNumberToken<long double>(text);
+}
+
+}  // namespace
+
+CalculationInputs startInputs() {
+    Circuit c;
+    c.Pjs = numberOf(kStart.editPjs);
+    c.cosPhi = kStart.seditCOS / 100.0L;
+    c.phaseIndex = kStart.cmbPhase;
+    c.Ijs =
+        calcLoadCurrent({.Pjs = c.Pjs, .cosPhi = c.cosPhi, .phaseIndex = c.phaseIndex}).value_or(0);
+    const std::string_view breaker =
+        kSwitchCurrentItems[static_cast<std::size_t>(kStart.cmbSwitchCurrent)];
+    c.Idz = numberOf(breaker);
+    c.Ki = kStart.Ki;
+    c.JZ = numberOf(kStart.editCoefficient);
+    c.lineLength = numberOf(kStart.editLength);
+    c.voltageDrop = numberOf(kStart.editVoltageDrop);
+    c.mediumIndex = kStart.cmbPosition;
+    c.ambientTemperature = kStart.seditTemperature;
+    const CircuitTexts texts =
+        circuitTexts(c, {.editPjsText = std::string(kStart.editPjs),
+                         .cmbSwitchCurrentText = std::string(breaker),
+                         .editVoltageDropText = std::string(kStart.editVoltageDrop),
+                         .editLengthText = std::string(kStart.editLength),
+                         .seditTemperatureText = std::to_string(kStart.seditTemperature),
+                         .editCoefficientText = std::string(kStart.editCoefficient)});
+    return {c, texts};
+}
 
 CalculationInputs startInputs(long double lineLength) {
-    CalculationInputs in;
-    in.cosPhi = 0.7L;
-    in.Ijs = calcLoadCurrent(50, in.cosPhi, 0).value_or(0);  // about 108.53 A
-    in.Idz = 125;
-    in.Ki = 10;
-    in.JZ = 0.7L;
+    CalculationInputs in = startInputs();
     in.lineLength = lineLength;
-    in.voltageDrop = 4;
-    in.phaseIndex = 0;
-    in.mediumIndex = 0;
-    in.ambientTemperature = 25;
-    in.cmbSwitchCurrentText = "125";
-    in.editPjsText = "50";
-    in.labCurrentCaption = common::formatFixed(in.Ijs, 2) + "A";
-    in.cmbPhaseText = "三相";
-    in.editCoefficientText = "0.70";
-    in.editVoltageDropText = "4.00";
     in.editLengthText = common::formatGeneral(lineLength);
-    in.seditTemperatureText = "25";
     return in;
 }
 

@@ -10,8 +10,8 @@
 
 #include "facetesting.h"
 #include "kelvane/app/frmface.h"
-#include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/selectionengine.h"
+#include "kelvane/core/startinputs.h"
 
 namespace calctesting {
 
@@ -31,29 +31,9 @@ inline QByteArray yjvLines() {
 }
 inline constexpr int kYjvSections = 10;
 
-// The inputs the window starts with (50 kW, 0.7, three-phase, 125 A, multiple 10,
-// 4.00 %, 100 m, soil, 25 °C, 0.70), as the engine takes them.
+// The window's start inputs as the engine takes them.
 inline kelvane::CalculationInputs startInputs() {
-    kelvane::CalculationInputs in;
-    in.cosPhi = 0.7L;
-    in.Ijs = kelvane::calcLoadCurrent(50, 0.7L, 0).value_or(0);
-    in.Idz = 125;
-    in.Ki = 10;
-    in.JZ = 0.7L;
-    in.lineLength = 100;
-    in.voltageDrop = 4;
-    in.phaseIndex = 0;
-    in.mediumIndex = 0;
-    in.ambientTemperature = 25;
-    in.cmbSwitchCurrentText = "125";
-    in.editPjsText = "50";
-    in.labCurrentCaption = "108.53A";
-    in.cmbPhaseText = "三相";
-    in.editCoefficientText = "0.70";
-    in.editVoltageDropText = "4.00";
-    in.editLengthText = "100";
-    in.seditTemperatureText = "25";
-    return in;
+    return kelvane::startInputs();
 }
 
 inline QStringList memoLines(const kelvane::TfrmFace& face) {

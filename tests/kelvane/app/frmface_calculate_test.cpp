@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "calctesting.h"
-#include "common/numberformat.h"
 #include "facetesting.h"
 #include "kelvane/app/frmface.h"
 #include "kelvane/chart/chartview.h"
@@ -116,21 +115,23 @@ class CalculateTest : public QObject {
         QCOMPARE(fake.calls, QStringList());
 
         // What the engine makes of these inputs, given to it here by hand.
-        kelvane::CalculationInputs in = calctesting::startInputs();
-        in.phaseIndex = phase;
-        in.cmbPhaseText = std::string(kelvane::kPhaseItems.at(phase));
-        in.Ijs = *kelvane::calcLoadCurrent(50, 0.7L, phase);
-        in.labCurrentCaption = common::formatFixed(in.Ijs, 2) + "A";
-        in.cmbSwitchCurrentText =
-            std::string(kelvane::kSwitchCurrentItems.at(kelvane::autoSwitchCurrentIndex(in.Ijs)));
-        in.Idz = std::stold(in.cmbSwitchCurrentText);
-        in.mediumIndex = medium;
-        in.ambientTemperature = temperature;
-        in.seditTemperatureText = std::to_string(temperature);
-        in.lineLength = std::stold(length.toStdString());
-        in.editLengthText = length.toStdString();
-        in.JZ = std::stold(coefficient.toStdString());
-        in.editCoefficientText = coefficient.toStdString();
+        const kelvane::CalculationInputs start = calctesting::startInputs();
+        kelvane::Circuit circuit = start;
+        kelvane::CircuitTexts typed = start;
+        circuit.phaseIndex = phase;
+        circuit.Ijs = *kelvane::calcLoadCurrent(
+            {.Pjs = start.Pjs, .cosPhi = start.cosPhi, .phaseIndex = phase});
+        typed.cmbSwitchCurrentText = std::string(
+            kelvane::kSwitchCurrentItems.at(kelvane::autoSwitchCurrentIndex(circuit.Ijs)));
+        circuit.Idz = std::stold(typed.cmbSwitchCurrentText);
+        circuit.mediumIndex = medium;
+        circuit.ambientTemperature = temperature;
+        typed.seditTemperatureText = std::to_string(temperature);
+        circuit.lineLength = std::stold(length.toStdString());
+        typed.editLengthText = length.toStdString();
+        circuit.JZ = std::stold(coefficient.toStdString());
+        typed.editCoefficientText = coefficient.toStdString();
+        const kelvane::CalculationInputs in{circuit, kelvane::circuitTexts(circuit, typed)};
         kelvane::ChartData expectedChart;
         const kelvane::CalculationResult expected =
             kelvane::calculate(face.cables(), in, expectedChart);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/numberformat.h"
+#include "kelvane/core/startinputs.h"
 #include "processrunner.h"
 
 namespace fs = std::filesystem;
@@ -324,6 +326,36 @@ TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
                                "--drop", "--medium", "--temp", "--coef", "--user", "--type",
                                "--lib", "--list", "--format", "--batch", "Exit status"}) {
         EXPECT_TRUE(contains(r.out, option)) << option;
+    }
+}
+
+// The help's defaults are the start values kelvane-calc takes.
+TEST_F(KelvaneCalc, HelpShowsTheStartValuesAsDefaults) {
+    using kelvane::kStart;
+    const ProcessResult r = run({"--help"});
+    const std::string media[] = {"soil", "air"};
+    const struct {
+        const char* option;
+        std::string value;
+    } defaults[] = {
+        {"--power KW", std::string(kStart.editPjs)},
+        {"--cos VALUE", common::formatFixed(kStart.seditCOS / 100.0L, 2)},
+        {"--phase PHASE", std::to_string(kStart.cmbPhase)},
+        {"--ki N", std::to_string(kStart.Ki)},
+        {"--length M", std::string(kStart.editLength)},
+        {"--drop PERCENT", std::string(kStart.editVoltageDrop)},
+        {"--medium MEDIUM", media[kStart.cmbPosition]},
+        {"--temp DEGREES", std::to_string(kStart.seditTemperature)},
+        {"--coef VALUE", std::string(kStart.editCoefficient)},
+    };
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.option);
+        const auto at = r.out.find(d.option);
+        ASSERT_NE(at, std::string::npos);
+        const auto open = r.out.find('[', at);
+        const auto close = r.out.find(']', open);
+        ASSERT_NE(close, std::string::npos);
+        EXPECT_EQ(r.out.substr(open + 1, close - open - 1), d.value);
     }
 }
 

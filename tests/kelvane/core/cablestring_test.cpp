@@ -6,6 +6,7 @@
 #include "kelvane/core/cablestring.h"
 
 using kelvane::CableRecord;
+using kelvane::DropLoad;
 using kelvane::TCableString;
 
 namespace {
@@ -30,8 +31,8 @@ std::string errorOf(auto&& f) {
 struct Recorder {
     std::string log;
     void attach(TCableString& t) {
-        t.setOnChanging([this](TCableString&) { log += '<'; });
-        t.setOnChange([this](TCableString&) { log += '>'; });
+        t.setOnChanging([this](kelvane::CableRecordList&) { log += '<'; });
+        t.setOnChange([this](kelvane::CableRecordList&) { log += '>'; });
     }
 };
 
@@ -194,19 +195,21 @@ TEST(CableStringSection, VoltageDropAndLongestLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
-        EXPECT_EQ(t.VoltageDropText(0, c.phase, 0.8L, 0.6L, 100, 100), c.drop);
-        EXPECT_NEAR(static_cast<double>(t.MaxLengthByDrop(0, c.phase, 0.8L, 0.6L, 100, 4)),
-                    c.maxLength, 0.005);
+        const DropLoad load{.phase = c.phase, .cosPhi = 0.8L, .sinPhi = 0.6L, .current = 100};
+        EXPECT_EQ(t.VoltageDropText(0, load, 100), c.drop);
+        EXPECT_NEAR(static_cast<double>(t.MaxLengthByDrop(0, load, 4)), c.maxLength, 0.005);
     }
-    EXPECT_EQ(t.VoltageDropText(0, 0, 0.8L, 0.6L, 0, 100), "0.000");
+    EXPECT_EQ(t.VoltageDropText(0, {.phase = 0, .cosPhi = 0.8L, .sinPhi = 0.6L, .current = 0}, 100),
+              "0.000");
 }
 
 TEST(CableStringSection, ZeroDenominatorRaisesArithmeticErrors) {
     TCableString t;
     fillExample(t);
-    EXPECT_EQ(errorOf([&] { t.MaxLengthByDrop(0, 0, 0.8L, 0.6L, 0, 4); }),
+    const DropLoad noCurrent{.phase = 0, .cosPhi = 0.8L, .sinPhi = 0.6L, .current = 0};
+    EXPECT_EQ(errorOf([&] { t.MaxLengthByDrop(0, noCurrent, 4); }),
               "Floating point division by zero");
-    EXPECT_EQ(errorOf([&] { t.MaxLengthByDrop(0, 0, 0.8L, 0.6L, 0, 0); }),
+    EXPECT_EQ(errorOf([&] { t.MaxLengthByDrop(0, noCurrent, 0); }),
               "Invalid floating point operation");
 }
 

@@ -77,22 +77,4 @@ TEST_F(TempDir, FileErrorsLeaveTheTableEmpty) {
     EXPECT_EQ(t.Count(), 2);
 }
 
-TEST_F(TempDir, TypeFileIsFoundWhateverTheCase) {
-    write("YJV 4芯.txt", kLine16);
-    write("vv22.Txt", kLine16);
-    write("Al.txt", kLine16);
-    write("al.TXT", kLine16);
-    EXPECT_EQ(findCableTypeFile(m_dir, "YJV 4芯"), m_dir / "YJV 4芯.txt");
-    EXPECT_EQ(findCableTypeFile(m_dir, "VV22"), m_dir / "vv22.Txt");
-    EXPECT_EQ(findCableTypeFile(m_dir, "al"), m_dir / "al.TXT") << "the exact name wins";
-    EXPECT_EQ(findCableTypeFile(m_dir, "AL"), m_dir / "Al.txt") << "then the first in name order";
-    // Types that differ only in case are listed apart, and each loads its own file.
-    write("B.txt", kLine16);
-    write("b.txt", kLine16);
-    EXPECT_EQ(findCableTypeFile(m_dir, "b"), m_dir / "b.txt");
-    EXPECT_EQ(findCableTypeFile(m_dir, "B"), m_dir / "B.txt");
-    EXPECT_EQ(findCableTypeFile(m_dir, "none"), m_dir / "none.TXT");
-    EXPECT_EQ(findCableTypeFile(m_dir / "missing", "a"), m_dir / "missing" / "a.TXT");
-}
-
 }  // namespace

@@ -4,31 +4,31 @@
 
 namespace enginetest {
 
-CalculationInputs windowInputs(const Circuit& c) {
-    CalculationInputs in;
-    in.cosPhi = c.cosPercent / 100.0L;
-    in.Ijs = *kelvane::calcLoadCurrent(*common::parseNumberText(c.power), in.cosPhi, c.phase);
-    in.cmbSwitchCurrentText =
-        c.breaker.empty() ? std::string(kelvane::kSwitchCurrentItems[static_cast<std::size_t>(
-                                kelvane::autoSwitchCurrentIndex(in.Ijs))])
-                          : c.breaker;
-    in.Idz = *common::parseNumberText(in.cmbSwitchCurrentText);
-    in.Ki = c.Ki;
-    in.JZ = *common::parseNumberText(c.coefficient);
-    in.lineLength = *common::parseNumberText(c.length);
-    in.voltageDrop = *common::parseNumberText(c.drop);
-    in.userName = c.user;
-    in.phaseIndex = c.phase;
-    in.mediumIndex = c.medium;
-    in.ambientTemperature = c.temperature;
-    in.editPjsText = c.power;
-    in.labCurrentCaption = common::formatFixed(in.Ijs, 2) + "A";
-    in.cmbPhaseText = std::string(kelvane::kPhaseItems[static_cast<std::size_t>(c.phase)]);
-    in.editCoefficientText = c.coefficient;
-    in.editVoltageDropText = c.drop;
-    in.editLengthText = c.length;
-    in.seditTemperatureText = std::to_string(c.temperature);
-    return in;
+CalculationInputs windowInputs(const TypedCircuit& typed) {
+    kelvane::Circuit c;
+    c.Pjs = *common::parseNumberText(typed.power);
+    c.cosPhi = typed.cosPercent / 100.0L;
+    c.phaseIndex = typed.phase;
+    c.Ijs =
+        *kelvane::calcLoadCurrent({.Pjs = c.Pjs, .cosPhi = c.cosPhi, .phaseIndex = c.phaseIndex});
+    const std::string breaker =
+        typed.breaker.empty() ? std::string(kelvane::kSwitchCurrentItems[static_cast<std::size_t>(
+                                    kelvane::autoSwitchCurrentIndex(c.Ijs))])
+                              : typed.breaker;
+    c.Idz = *common::parseNumberText(breaker);
+    c.Ki = typed.Ki;
+    c.JZ = *common::parseNumberText(typed.coefficient);
+    c.lineLength = *common::parseNumberText(typed.length);
+    c.voltageDrop = *common::parseNumberText(typed.drop);
+    c.mediumIndex = typed.medium;
+    c.ambientTemperature = typed.temperature;
+    return {c, kelvane::circuitTexts(c, {.userName = typed.user,
+                                         .editPjsText = typed.power,
+                                         .cmbSwitchCurrentText = breaker,
+                                         .editVoltageDropText = typed.drop,
+                                         .editLengthText = typed.length,
+                                         .seditTemperatureText = std::to_string(typed.temperature),
+                                         .editCoefficientText = typed.coefficient})};
 }
 
 }  // namespace enginetest

@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/numberformat.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/selectionengine.h"
+#include "kelvane/core/startinputs.h"
 
 namespace enginetest {
 
@@ -88,23 +88,24 @@ inline void fillRealistic(TCableString& t) {
     }
 }
 
-// The window's inputs for a circuit as a user types it: the load current and
-// the automatic breaker setting follow from power, power factor and phase as
-// the input side computes them, unless a breaker is given.
-struct Circuit {
-    std::string power = "50";
-    int cosPercent = 70;
-    int phase = 0;
+// A circuit as a user enters it into the window; what is not named keeps its
+// start value. windowInputs() makes the engine's inputs of it: the load
+// current and the automatic breaker setting follow from power, power factor
+// and phase as the input side computes them, unless a breaker is given.
+struct TypedCircuit {
+    std::string power{kelvane::kStart.editPjs};
+    int cosPercent = kelvane::kStart.seditCOS;
+    int phase = kelvane::kStart.cmbPhase;
     std::string breaker{};  // empty: the automatic choice
-    int Ki = 10;
-    std::string length = "100";
-    std::string drop = "4.00";
-    int medium = 0;
-    int temperature = 25;
-    std::string coefficient = "0.70";
+    int Ki = kelvane::kStart.Ki;
+    std::string length{kelvane::kStart.editLength};
+    std::string drop{kelvane::kStart.editVoltageDrop};
+    int medium = kelvane::kStart.cmbPosition;
+    int temperature = kelvane::kStart.seditTemperature;
+    std::string coefficient{kelvane::kStart.editCoefficient};
     std::string user{};
 };
 
-CalculationInputs windowInputs(const Circuit& c);
+CalculationInputs windowInputs(const TypedCircuit& typed);
 
 }  // namespace enginetest

@@ -29,14 +29,15 @@ TEST(LoadCurrent, CurrentAndAutomaticBreaker) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto Ijs = calcLoadCurrent(c.power, c.cosPercent / 100.0L, c.phase);
+        const auto Ijs = calcLoadCurrent(
+            {.Pjs = c.power, .cosPhi = c.cosPercent / 100.0L, .phaseIndex = c.phase});
         ASSERT_TRUE(Ijs.has_value());
         EXPECT_EQ(common::formatFixed(*Ijs, 2), c.shown);
         EXPECT_EQ(kSwitchCurrentItems[static_cast<std::size_t>(autoSwitchCurrentIndex(*Ijs))],
                   c.breaker);
     }
-    EXPECT_FALSE(calcLoadCurrent(50, 0.7L, -1).has_value());
-    EXPECT_FALSE(calcLoadCurrent(50, 0.7L, 7).has_value());
+    EXPECT_FALSE(calcLoadCurrent({.Pjs = 50, .cosPhi = 0.7L, .phaseIndex = -1}).has_value());
+    EXPECT_FALSE(calcLoadCurrent({.Pjs = 50, .cosPhi = 0.7L, .phaseIndex = 7}).has_value());
 }
 
 TEST(LoadCurrent, BreakerAtAnItemsExactValue) {

@@ -8,7 +8,7 @@
 #include "enginefixture.h"
 
 using namespace kelvane;
-using enginetest::Circuit;
+using enginetest::TypedCircuit;
 
 namespace {
 
@@ -23,7 +23,7 @@ void expectReport(const std::vector<std::string>& actual,
 
 struct GoldenCase {
     const char* name;
-    Circuit circuit;
+    TypedCircuit circuit;
     std::vector<std::string> lines;
 };
 

@@ -1,7 +1,7 @@
-#include "kelvane/app/libraryscan.h"
+#include "kelvane/core/libraryscan.h"
 
+#include <algorithm>
 #include <optional>
-#include <system_error>
 
 namespace kelvane {
 namespace fs = std::filesystem;
@@ -12,10 +12,9 @@ char foldCase(char c) noexcept {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
-// The names in `folder`, "." and ".." left out; empty when it cannot be read.
-std::vector<std::string> entryNames(const fs::path& folder) {
+// The names in `folder`, "." and ".." left out, up to the first failure.
+std::vector<std::string> entryNames(const fs::path& folder, std::error_code& ec) {
     std::vector<std::string> names;
-    std::error_code ec;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         names.push_back(it->path().filename().string());
@@ -24,6 +23,12 @@ std::vector<std::string> entryNames(const fs::path& folder) {
 }
 
 }  // namespace
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldCase(x) == foldCase(y);
+           });
+}
 
 bool matchesMask(std::string_view name, std::string_view mask) noexcept {
     // Greedy match with one back-tracking point: the last "*" seen.
@@ -53,9 +58,10 @@ std::string cableTypeName(std::string_view fileName) {
     return std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
 }
 
-std::vector<std::string> scanCableTypes(const fs::path& folder, std::string_view mask) {
+std::vector<std::string> scanCableTypes(const fs::path& folder, std::string_view mask,
+                                        std::error_code& ec) {
     std::vector<std::string> types;
-    for (const std::string& name : entryNames(folder)) {
+    for (const std::string& name : entryNames(folder, ec)) {
         if (matchesMask(name, mask)) {
             types.push_back(cableTypeName(name));
         }
@@ -63,11 +69,39 @@ std::vector<std::string> scanCableTypes(const fs::path& folder, std::string_view
     return types;
 }
 
+std::vector<std::string> scanCableTypes(const fs::path& folder, std::string_view mask) {
+    std::error_code ignored;
+    return scanCableTypes(folder, mask, ignored);
+}
+
 std::string noCableFilesMessage(std::string_view mask) {
     const auto dot = mask.rfind('.');
     const std::string_view extension =
         dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);
     return "没有*." + std::string(extension) + " ?";
+}
+
+fs::path findCableTypeFile(const fs::path& libDir, std::string_view typeName) {
+    const std::string wanted = std::string(typeName) + ".TXT";
+    const fs::path exact = libDir / wanted;
+    std::error_code ec;
+    if (fs::exists(exact, ec))
+        return exact;
+
+    // A name whose type part is spelt exactly as asked goes before one that
+    // differs in case: beside a.txt and A.txt, the type "a" is a.txt.
+    std::string sameType;
+    std::string otherCase;
+    for (const std::string& name : entryNames(libDir, ec)) {
+        if (!equalIgnoringAsciiCase(name, wanted))
+            continue;
+        std::string& best = name.starts_with(typeName) ? sameType : otherCase;
+        if (best.empty() || name < best)
+            best = name;
+    }
+    if (!sameType.empty())
+        return libDir / sameType;
+    return otherCase.empty() ? exact : libDir / otherCase;
 }
 
 }  // namespace kelvane

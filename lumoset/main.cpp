@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "lumoset/application.h"
-#include "lumoset/frmsjk.h"
+#include "lumoset/editorwindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

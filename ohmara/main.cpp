@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "ohmara/fmres.h"
+#include "ohmara/calculatorwindow.h"
 #include "ohmara/pictures.h"
 #include "qtcommon/uiservices.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "kelvane/app/application.h"
-#include "kelvane/app/frmface.h"
+#include "kelvane/app/mainwindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

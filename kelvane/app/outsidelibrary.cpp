@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "kelvane/app/corvix.h"
+#include "kelvane/app/outsidelibraryapi.h"
 
 namespace kelvane {
 

@@ -1,5 +1,5 @@
 #pragma once
-// OutsideLibrary: calls into the optional outside library (corvix.h), which
+// OutsideLibrary: calls into the optional outside library (outsidelibraryapi.h), which
 // offers a correction-coefficient dialog and a cable-data list dialog. The
 // library is looked for only in the program's own folder, by absolute path, so
 // a library lying in the current directory or on a search path is never

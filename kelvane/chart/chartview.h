@@ -9,7 +9,7 @@
 // chart: drawing the same one again removes it. Every new drawing of the chart
 // wipes the cross-hairs and then calls the after-draw hook.
 //
-// The main window (frmface_chart.cpp) gives the chart its ChartData and hooks
+// The main window (mainwindow_chart.cpp) gives the chart its ChartData and hooks
 // its handlers in: Series1BeforeDrawValues and Series2AfterDrawValues draw the
 // level outlines (levelpainter.h), Chart1AfterDraw forgets the cross-hair, and
 // Chart1MouseMove moves it (readout.h: moveCrossHair) and fills the read-outs

@@ -5,7 +5,7 @@
 // passing section of each, proposes the largest of the three, fills the result
 // chart's data and writes the 19-line report.
 //
-// The main window's btnJSClick (frmface_calculate.cpp) and kelvane-calc make
+// The main window's btnJSClick (mainwindow_calculate.cpp) and kelvane-calc make
 // CalculationInputs of their circuit and its texts and call calculate().
 // On a completed run the window writes reportLines into its result box, focuses
 // it at the first line, sets `calculated` and redraws the chart; when the table

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "lumoset/cablegridmodel.h"
-#include "lumoset/frmsjk.h"
+#include "lumoset/editorwindow.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
 namespace lumoset_test {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ohmara/fmres.h"
+#include "ohmara/calculatorwindow.h"
 #include "ohmara/geometry.h"
 #include "ohmara/pictures.h"
 #include "qtcommon/testing/fakeuiservices.h"

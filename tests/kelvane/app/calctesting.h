@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "facetesting.h"
-#include "kelvane/app/frmface.h"
+#include "kelvane/app/mainwindow.h"
 #include "kelvane/core/selectionengine.h"
 #include "kelvane/core/startinputs.h"
+#include "mainwindowtesting.h"
 
 namespace calctesting {
 

@@ -17,7 +17,7 @@
 #include "common/numberformat.h"
 #include "lumoset/application.h"
 #include "lumoset/cablegridmodel.h"
-#include "lumoset/frmsjk.h"
+#include "lumoset/editorwindow.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "common/filestore.h"
 #include "lumoset/application.h"
 #include "lumoset/cablegridmodel.h"
-#include "lumoset/frmsjk.h"
-#include "lumoset/okbottomdlg.h"
+#include "lumoset/editorwindow.h"
+#include "lumoset/helpwindow.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
 namespace {

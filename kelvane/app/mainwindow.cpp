@@ -1,0 +1,169 @@
+#include "kelvane/app/mainwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "kelvane/app/application.h"
+#include "kelvane/app/cosspinedit.h"
+#include "kelvane/app/helpdialog.h"
+#include "kelvane/core/libraryscan.h"
+#include "kelvane/core/startinputs.h"
+#include "qtcommon/handlerguard.h"
+#include "qtcommon/numerickeyfilter.h"
+#include "qtcommon/qstrings.h"
+
+namespace kelvane {
+
+TfrmFace::TfrmFace(const QString& exePath, QWidget* parent)
+    : QWidget(parent), m_programFolder(exePath) {
+    setObjectName(QStringLiteral("frmFace"));
+    setWindowTitle(applicationTitle());
+    m_ui = buildFaceControls(this);
+    setStartSize(this, m_ui);
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        move(free.center() - QPoint(width() / 2, height() / 2));
+    }
+    connectHandlers();
+    // A failing step is reported and the window opens with the state reached so far.
+    qtcommon::guarded(this, [this] { FormCreate(); });
+    m_AboutDlg = new TAboutDlg(this);
+}
+
+TfrmFace::~TfrmFace() {
+    FormDestroy();
+}
+
+void TfrmFace::FormCreate() {
+    m_calculated = false;
+    m_userName.clear();
+    m_saveCount = 0;
+    m_saveFileChosen = false;
+    setWindowTitle(applicationTitle() + QStringLiteral(" []"));
+    m_crossX = -1;
+    m_circuit.Ki = kStart.Ki;
+    m_crossColor = Qt::yellow;
+    m_crossStyle = Qt::SolidLine;
+    m_exePath = QDir::fromNativeSeparators(m_programFolder);
+    if (!m_exePath.endsWith(QLatin1Char('/'))) {
+        m_exePath += QLatin1Char('/');
+    }
+    m_ui.cmbPhase->setCurrentIndex(kStart.cmbPhase);
+    CalcLoadCurrent();
+    m_ui.cmbSwitchCurrent->setCurrentIndex(kStart.cmbSwitchCurrent);
+
+    // Start on the 23rd type of a full library; a smaller one starts on its
+    // first type instead of on nothing, which could only fail to load.
+    const bool listed =
+        ListCableFiles(libraryFolder() + qtcommon::toQString(kCableFileMask), m_ui.cmbCableType);
+    if (listed) {
+        m_ui.cmbCableType->setCurrentIndex(m_ui.cmbCableType->count() >= 23 ? 22 : 0);
+    }
+    m_ui.cmbPosition->setCurrentIndex(kStart.cmbPosition);
+    m_circuit.JZ = numberIn(m_ui.editCoefficient);
+    m_circuit.lineLength = numberIn(m_ui.editLength);
+    m_circuit.voltageDrop = numberIn(m_ui.editVoltageDrop);
+    m_ui.seditTemperature->setValue(kStart.seditTemperature);
+    m_cables.Clear();
+    // With no type listed the user has been told already; a load could only
+    // add a second, misleading error.
+    if (listed) {
+        cmbCableTypeChange();
+    }
+    m_circuit.Idz = selectedRating();
+}
+
+void TfrmFace::FormDestroy() {
+    m_cables.Clear();
+}
+
+void TfrmFace::btnExitClick() {
+    close();
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void TfrmFace::bind(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [this, handler] { qtcommon::guarded(this, [&] { handler(); }); });
+}
+
+void TfrmFace::connectHandlers() {
+    const FaceControls& c = m_ui;
+    bind(c.editPjs, &QLineEdit::textChanged, [this] { cmbPhaseChange(); });
+    bind(c.seditCOS, &TCosSpinEdit::changed, [this] { cmbPhaseChange(); });
+    bind(c.cmbPhase, &QComboBox::activated, [this] { cmbPhaseChange(); });
+    bind(c.cmbSwitchCurrent, &QComboBox::activated, [this] { cmbSwitchCurrentChange(); });
+    bind(c.editVoltageDrop, &QLineEdit::textChanged, [this] { editVoltageDropChange(); });
+    bind(c.editLength, &QLineEdit::textChanged, [this] { editLengthChange(); });
+    bind(c.editCoefficient, &QLineEdit::textChanged, [this] { editCoefficientChange(); });
+    // The numeric boxes' key presses (editPJSKeyPress, editLengthKeyPress) are
+    // the numeric key filter; their exits are watched in eventFilter.
+    for (QLineEdit* box : {c.editPjs, c.editVoltageDrop, c.editLength, c.editCoefficient}) {
+        box->installEventFilter(new qtcommon::NumericKeyFilter(box));
+        box->installEventFilter(this);
+    }
+    bind(c.cmbCableType, &QComboBox::activated, [this] { cmbCableTypeChange(); });
+    connectOutput();
+
+    bind(c.btnJZ, &QToolButton::clicked, [this] { btnJZ1Click(); });
+    connect(c.btnJZ, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_ui.JZPopupMenu->popup(m_ui.btnJZ->mapToGlobal(at)); });
+    bind(c.btnIdz3K, &QToolButton::clicked, [this] { btnIdz3KClick(m_ui.btnIdz3K); });
+    bind(c.btnIdz3K2, &QToolButton::clicked, [this] { btnIdz3KClick(m_ui.btnIdz3K2); });
+    connect(c.JZPopupMenu, &QMenu::triggered, this,
+            [this](QAction* item) { qtcommon::guarded(this, [&] { JZ04Click(item); }); });
+    connect(c.KiPopupMenu, &QMenu::triggered, this,
+            [this](QAction* item) { qtcommon::guarded(this, [&] { JZ3Click(item); }); });
+
+    bind(c.btnJS, &QToolButton::clicked, [this] { btnJSClick(); });
+    bind(c.btnCalc, &QPushButton::clicked, [this] { btnJSClick(); });
+    bind(c.btnExit, &QToolButton::clicked, [this] { btnExitClick(); });
+    bind(c.btnExit2, &QPushButton::clicked, [this] { btnExitClick(); });
+    bind(c.btnJZMore, &QToolButton::clicked, [this] { btnJZMoreClick(); });
+    bind(c.btnCableMore, &QToolButton::clicked, [this] { btnCableMoreClick(); });
+    bind(c.btnHelp, &QToolButton::clicked, [this] { btnHelpClick(); });
+    bind(c.btnHelp2, &QPushButton::clicked, [this] { btnHelpClick(); });
+    bind(c.btnLabel, &QToolButton::clicked, [this] { btnHelpClick(); });
+    connectChart();
+}
+
+bool TfrmFace::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // Exit checks run when the focus moves to another control of this window,
+    // not when a menu opens or another window becomes active.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const QWidget* next = QApplication::focusWidget();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !next ||
+        next->window() != this) {
+        return QWidget::eventFilter(watched, event);
+    }
+    void (TfrmFace::*exit)() = nullptr;
+    if (watched == m_ui.editPjs) {
+        exit = &TfrmFace::editPjsExit;
+    } else if (watched == m_ui.editLength) {
+        exit = &TfrmFace::editLengthExit;
+    } else if (watched == m_ui.editCoefficient) {
+        exit = &TfrmFace::editCoefficientExit;
+    } else if (watched == m_ui.editVoltageDrop) {
+        exit = &TfrmFace::editVoltageDropExit;
+    } else {
+        return QWidget::eventFilter(watched, event);
+    }
+    // The box finishes losing the focus first (which clears its selection);
+    // only then may the check select the offending character and call it back.
+    watched->event(event);
+    qtcommon::guarded(this, [this, exit] { (this->*exit)(); });
+    return true;
+}
+
+}  // namespace kelvane

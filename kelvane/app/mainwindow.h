@@ -1,0 +1,175 @@
+#pragma once
+// TfrmFace: Kelvane's main window. The left half holds the design inputs of one
+// outgoing circuit, the cable type and the result box; the right half the result
+// chart. The window keeps the design inputs as fields, equal to what the boxes
+// show at every change, for the selection engine to read.
+//
+// Handlers keep their documented names and are spread over files by what they
+// do: mainwindow.cpp (start and end), mainwindow_inputs.cpp (design inputs and load
+// current), mainwindow_menus.cpp (quick menus), mainwindow_library.cpp (cable types),
+// mainwindow_calculate.cpp (the selection engine), mainwindow_chart.cpp (the result
+// chart's drawing hooks, mouse read-out, zoom and show/hide), mainwindow_output.cpp
+// (saving, printing and the user name), mainwindow_outside.cpp (the outside
+// library's dialogs), mainwindow_help.cpp (the help dialog).
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "kelvane/app/mainwindowcontrols.h"
+#include "kelvane/core/cablestring.h"
+#include "kelvane/core/chartdata.h"
+#include "kelvane/core/circuit.h"
+
+class QAction;
+class QComboBox;
+
+namespace kelvane {
+
+namespace chart {
+struct ChartCanvas;
+}
+
+class TAboutDlg;
+
+class TfrmFace : public QWidget {
+    Q_OBJECT
+  public:
+    // `exePath` is the program's folder; the cable library is its sub-folder LIB.
+    explicit TfrmFace(const QString& exePath = QCoreApplication::applicationDirPath(),
+                      QWidget* parent = nullptr);
+    ~TfrmFace() override;
+
+    // The window's state, for tests. The design inputs are the fields of
+    // circuit(); see Circuit for their units.
+    const Circuit& circuit() const noexcept { return m_circuit; }
+    long double Pjs() const noexcept { return m_circuit.Pjs; }
+    long double Ijs() const noexcept { return m_circuit.Ijs; }
+    long double cosPhi() const noexcept { return m_circuit.cosPhi; }
+    long double Idz() const noexcept { return m_circuit.Idz; }
+    long double JZ() const noexcept { return m_circuit.JZ; }
+    int Ki() const noexcept { return m_circuit.Ki; }
+    long double lineLength() const noexcept { return m_circuit.lineLength; }
+    long double voltageDrop() const noexcept { return m_circuit.voltageDrop; }
+    const TCableString& cables() const noexcept { return m_cables; }
+    const QString& exePath() const noexcept { return m_exePath; }  // ends with "/"
+    int saveCount() const noexcept { return m_saveCount; }
+    bool saveFileChosen() const noexcept { return m_saveFileChosen; }
+    const QString& userName() const noexcept { return m_userName; }
+    // The clock that stamps saved result blocks; tests set a fixed one.
+    void setClock(std::function<QDateTime()> now);
+    bool calculated() const noexcept { return m_calculated; }
+    int crossX() const noexcept { return m_crossX; }
+    int crossY() const noexcept { return m_crossY; }
+    const QColor& crossColor() const noexcept { return m_crossColor; }
+    Qt::PenStyle crossStyle() const noexcept { return m_crossStyle; }
+
+    // What the result chart shows: the series of the last calculation.
+    const ChartData& chartData() const noexcept { return m_chartData; }
+
+    const FaceControls& controls() const noexcept { return m_ui; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Start and end (mainwindow.cpp)
+    void FormCreate();
+    void FormDestroy();
+    void btnExitClick();
+    void connectHandlers();
+    template <typename Sender, typename Signal, typename Handler>
+    void bind(Sender* sender, Signal signal, Handler handler);
+
+    // Design inputs (mainwindow_inputs.cpp)
+    void CalcLoadCurrent();
+    bool CheckNumberEdit(QLineEdit* box);
+    void cmbPhaseChange();
+    void cmbSwitchCurrentChange();
+    void editLengthChange();
+    void editVoltageDropChange();
+    void editCoefficientChange();
+    void editPjsExit();
+    void editLengthExit();
+    void editCoefficientExit();
+    void editVoltageDropExit();
+    void numberBoxExit(QLineEdit* box);
+    long double selectedRating() const;
+    static long double numberIn(const QLineEdit* box);
+
+    // Quick menus (mainwindow_menus.cpp)
+    void btnJZ1Click();
+    void btnIdz3KClick(QWidget* button);
+    void JZ04Click(QAction* item);
+    void JZ3Click(QAction* item);
+
+    // Cable library (mainwindow_library.cpp)
+    bool ListCableFiles(const QString& pattern, QComboBox* box);
+    void cmbCableTypeChange();
+    QString libraryFolder() const;
+
+    // Selection engine (mainwindow_calculate.cpp)
+    void btnJSClick();
+
+    // Saving, printing and user name (mainwindow_output.cpp)
+    void connectOutput();
+    void btnSaveClick();
+    void btnSaveAsClick();
+    void btnPrintClick();
+    void btnLogClick();
+    void startResultFile(const QString& dialogTitle);
+    std::string resultBlock(int blockNumber) const;
+    QStringList memoLines() const;
+
+    // Outside library (mainwindow_outside.cpp)
+    void btnJZMoreClick();
+    void btnCableMoreClick();
+
+    // Help (mainwindow_help.cpp)
+    void btnHelpClick();
+
+    // Result chart (mainwindow_chart.cpp)
+    void connectChart();
+    void Series1BeforeDrawValues(chart::ChartCanvas& canvas);
+    void Series2AfterDrawValues(chart::ChartCanvas& canvas);
+    void Chart1AfterDraw();
+    void Chart1MouseMove(int X, int Y);
+    void btnZoomInClick();
+    void btnZoomOutClick();
+    void btnZoomResClick();
+    void btnShowClick();
+
+    FaceControls m_ui;
+
+    int m_crossX = -1;
+    int m_crossY = 0;
+    QColor m_crossColor = Qt::yellow;
+    Qt::PenStyle m_crossStyle = Qt::SolidLine;
+    bool m_calculated = false;
+    // The design-input fields Pjs, Ijs, cosPhi, Idz, JZ, lineLength, voltageDrop
+    // and Ki. Phase, laying medium and ambient temperature stay in their
+    // controls; btnJSClick reads them into a copy when it calculates.
+    Circuit m_circuit;
+    int m_saveCount = 0;
+    bool m_saveFileChosen = false;
+    QString m_userName;
+    QString m_resultFile;      // the current result file, once one has been written
+    QString m_saveDialogName;  // the name the save dialog proposes
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    QString m_exePath;
+    QString m_programFolder;  // as given to the constructor
+    // Always present, so a start that stopped early still leaves a usable table.
+    TCableString m_cables;
+    // The help dialog, created hidden with the window; it keeps the page last shown.
+    TAboutDlg* m_AboutDlg = nullptr;
+    // The chart's series and axes; the engine fills them, the chart draws them.
+    ChartData m_chartData;
+    int m_widthWithChart = 0;  // the window's width when the chart side was last hidden
+};
+
+}  // namespace kelvane

@@ -1,0 +1,135 @@
+// Saving, printing and the user name: the report in JGMemo goes into numbered
+// blocks of a result file, onto paper, and the name goes into the next report.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
+#include <cerrno>
+#include <filesystem>
+
+#include "common/filestore.h"
+#include "common/runtimeerror.h"
+#include "kelvane/app/application.h"
+#include "kelvane/app/mainwindow.h"
+#include "kelvane/app/reportprinter.h"
+#include "kelvane/app/savemoment.h"
+#include "kelvane/core/resultfile.h"
+#include "qtcommon/handlerguard.h"
+#include "qtcommon/qstrings.h"
+#include "qtcommon/uiservices.h"
+
+namespace kelvane {
+namespace {
+
+const QString kResultFilter = QStringLiteral("计算结果文件 (*.txt);;所有文件 (*)");
+const QString kResultExtension = QStringLiteral("txt");
+
+}  // namespace
+
+void TfrmFace::setClock(std::function<QDateTime()> now) {
+    m_clock = std::move(now);
+}
+
+void TfrmFace::connectOutput() {
+    const auto onClick = [this](QToolButton* button, void (TfrmFace::*handler)()) {
+        connect(button, &QToolButton::clicked, this,
+                [this, handler] { qtcommon::guarded(this, [&] { (this->*handler)(); }); });
+    };
+    onClick(m_ui.btnSave, &TfrmFace::btnSaveClick);
+    onClick(m_ui.btnSaveAs, &TfrmFace::btnSaveAsClick);
+    onClick(m_ui.btnPrint, &TfrmFace::btnPrintClick);
+    onClick(m_ui.btnLog, &TfrmFace::btnLogClick);
+}
+
+void TfrmFace::btnSaveClick() {
+    if (!m_saveFileChosen) {
+        startResultFile(QStringLiteral("计算结果存盘对话框"));
+        return;
+    }
+    // A result file that has gone since it was chosen is reported rather than
+    // made anew: a file starting at block n would hide that blocks 1 ... n-1 are lost.
+    const std::filesystem::path path = qtcommon::toPath(m_resultFile);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        throw common::fileError(ENOENT, path);
+    }
+    common::appendToFile(path, resultBlock(m_saveCount + 1));
+    ++m_saveCount;
+}
+
+void TfrmFace::btnSaveAsClick() {
+    startResultFile(QStringLiteral("计算结果另存为对话框"));
+}
+
+void TfrmFace::startResultFile(const QString& dialogTitle) {
+    qtcommon::FileDialogRequest request;
+    request.title = dialogTitle;
+    request.filter = kResultFilter;
+    request.fileName = m_saveDialogName;
+    request.defaultSuffix = kResultExtension;
+    request.confirmOverwrite = false;  // a result file is replaced without a question
+    const std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
+    if (!chosen) {
+        return;
+    }
+    const QString fileName = *chosen;
+    m_saveDialogName = fileName;
+    // Written beside the target and renamed over it, so a failed write keeps
+    // the earlier file, and the current result file, counter and caption stay
+    // as they were.
+    common::replaceFileContents(qtcommon::toPath(fileName), resultBlock(1));
+    m_resultFile = fileName;
+    m_saveCount = 1;
+    m_saveFileChosen = true;
+    setWindowTitle(applicationTitle() + QStringLiteral(" [") + QFileInfo(fileName).fileName() +
+                   QLatin1Char(']'));
+}
+
+std::string TfrmFace::resultBlock(int blockNumber) const {
+    std::vector<std::string> lines;
+    for (const QString& line : memoLines()) {
+        lines.push_back(qtcommon::toStdString(line));
+    }
+    // QLocale() is the system's locale: the program never sets another default.
+    return resultBlockBytes(blockNumber, saveMoment(m_clock(), QLocale()), lines);
+}
+
+QStringList TfrmFace::memoLines() const {
+    // The memo does not wrap, so its blocks are exactly the report's lines.
+    QStringList lines;
+    const QTextDocument* document = m_ui.JGMemo->document();
+    if (document->isEmpty()) {
+        return lines;
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    return lines;
+}
+
+void TfrmFace::btnPrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    // The job's name, also the file name a PDF printer proposes (no dot in it,
+    // or the dialog would take the part after it for an extension).
+    printer.setDocName(QStringLiteral("Kelvane 计算结果"));
+    printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    if (!qtcommon::ui().choosePrinter(this, printer)) {
+        return;
+    }
+    QFont font = m_ui.JGMemo->font();
+    font.setPointSizeF(10);
+    printReport(printer, memoLines(), font);
+}
+
+void TfrmFace::btnLogClick() {
+    // The name shows in the report of the next calculation; the one on show stays.
+    m_userName = qtcommon::ui().inputBox(this, QStringLiteral("用户名对话框"),
+                                         QStringLiteral("请在下面输入您的用户名:"), m_userName);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,363 @@
+#include "lumoset/editorwindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "common/filestore.h"
+#include "lumoset/cablegridmodel.h"
+#include "lumoset/celldelegate.h"
+#include "lumoset/cellkeys.h"
+#include "lumoset/helpwindow.h"
+#include "lumoset/spinbutton.h"
+#include "qtcommon/handlerguard.h"
+#include "qtcommon/qstrings.h"
+#include "qtcommon/uiservices.h"
+
+namespace lumoset {
+namespace {
+
+const QString kProgramName = QStringLiteral("Lumoset");
+// "所有文件" is "*": here "*.*" would hide the files whose names have no dot.
+const QString kFileFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*)");
+const QString kDefaultExtension = QStringLiteral("txt");
+
+// Column widths in pixels; a header whose text needs more gets more.
+constexpr int kColumnWidths[CableGridModel::ColumnCount] = {44, 44, 55, 55, 55, 88, 88,
+                                                            88, 88, 88, 88, 55, 88, 88};
+
+QFrame* loweredPanel(const QString& name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
+
+QPushButton* button(const QString& name, const QString& caption, const QString& hint,
+                    QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+TfrmSJK::TfrmSJK(QWidget* parent)
+    : QWidget(parent),
+      m_model(new CableGridModel(this)),
+      m_delegate(
+          new CellDelegate([this](QKeyEvent* event) { return sgKeyPress(event, true); }, this)),
+      sg(new QTableView(this)),
+      SpinButton1(new SpinButton(this)),
+      OKBottomDlg(new TOKBottomDlg(this)) {
+    setObjectName(QStringLiteral("frmSJK"));
+    QFont bold = font();
+    bold.setPixelSize(17);
+    bold.setBold(true);
+    setFont(bold);
+
+    buildGrid();
+    buildButtons();
+
+    // FormCreate
+    m_fileChosen = false;
+    setWindowTitle(kProgramName + QStringLiteral(" []"));
+    clearGrid();
+
+    resize(560, 384);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    sg->setFocus();
+}
+
+void TfrmSJK::buildGrid() {
+    sg->setObjectName(QStringLiteral("sg"));
+    sg->setToolTip(QStringLiteral("双击可编辑数据,按保存钮存盘"));
+    sg->setModel(m_model);
+    sg->setItemDelegate(m_delegate);
+    sg->setSelectionMode(QAbstractItemView::SingleSelection);
+    sg->setSelectionBehavior(QAbstractItemView::SelectItems);
+    sg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+    sg->setTabKeyNavigation(true);
+    sg->setWordWrap(false);
+    sg->verticalHeader()->hide();
+    sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = sg->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    sg->installEventFilter(this);
+
+    // A reset (clearing, loading) drops the current cell; the grid always has
+    // one, on the first row, in the column the user was in.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_columnBeforeReset = std::max(sg->currentIndex().column(), 0); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumns();
+        selectRow(0);
+    });
+}
+
+void TfrmSJK::fitColumns() {
+    // The standard widths are too narrow for some headers and numbers in a
+    // bold 17-pixel font; a column is widened, never cut.
+    QHeaderView* header = sg->horizontalHeader();
+    const QAbstractItemView* view = sg;  // QTableView hides this overload
+    for (int column = 0; column < CableGridModel::ColumnCount; ++column) {
+        const int needed =
+            std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+        header->resizeSection(column, std::max(kColumnWidths[column], needed));
+    }
+}
+
+void TfrmSJK::buildButtons() {
+    auto bind = [this](QPushButton* b, void (TfrmSJK::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            qtcommon::guarded(this, [this, handler] { (this->*handler)(); });
+        });
+    };
+
+    QFrame* bottom = loweredPanel(QStringLiteral("Panel1"), this);
+    QFrame* spinPanel = loweredPanel(QStringLiteral("Panel2"), bottom);
+    QFrame* rowPanel = loweredPanel(QStringLiteral("Panel3"), bottom);
+    QFrame* filePanel = loweredPanel(QStringLiteral("Panel4"), bottom);
+
+    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    SpinButton1->setToolTip(QStringLiteral("整行数据上下移动"));
+    SpinButton1->setParent(spinPanel);
+    auto* spinLayout = new QVBoxLayout(spinPanel);
+    spinLayout->setContentsMargins(2, 2, 2, 2);
+    spinLayout->addWidget(SpinButton1);
+    connect(SpinButton1, &SpinButton::downClicked, this,
+            [this] { qtcommon::guarded(this, [this] { SpinButton1DownClick(); }); });
+    connect(SpinButton1, &SpinButton::upClicked, this,
+            [this] { qtcommon::guarded(this, [this] { SpinButton1UpClick(); }); });
+
+    auto* rowLayout = new QHBoxLayout(rowPanel);
+    auto* fileLayout = new QHBoxLayout(filePanel);
+    const struct {
+        QHBoxLayout* row;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        void (TfrmSJK::*handler)();
+        bool atRight;
+    } buttons[] = {
+        {rowLayout, "btnInsert", "新截面", "加入新的截面", &TfrmSJK::btnInsertClick, false},
+        {rowLayout, "btnDel", "删除截面", "删除该截面所有数据", &TfrmSJK::btnDelClick, false},
+        {rowLayout, "btnSort", "整理", "按截面从大到小排列", &TfrmSJK::btnSortClick, false},
+        {rowLayout, "btnHelp", "帮助", "显示数据格式要求", &TfrmSJK::btnHelpClick, true},
+        {fileLayout, "btnNew", "新电缆", "增加新的电缆种类", &TfrmSJK::btnNewClick, false},
+        {fileLayout, "btnOpen", "打开", "打开现有的电缆数据库", &TfrmSJK::btnOpenClick, false},
+        {fileLayout, "btnSave", "保存", "保存当前电缆数据", &TfrmSJK::btnSaveClick, false},
+        {fileLayout, "btnSaveAs", "另存为", "当前电缆换名存盘", &TfrmSJK::btnSaveAsClick, false},
+        {fileLayout, "btnExit", "退出", "", &TfrmSJK::btnExitClick, true},
+    };
+    for (const auto& entry : buttons) {
+        if (entry.atRight) {
+            entry.row->addStretch();
+        }
+        QPushButton* b = button(QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption),
+                                QString::fromUtf8(entry.hint), entry.row->parentWidget());
+        entry.row->addWidget(b);
+        bind(b, entry.handler);
+    }
+    for (QHBoxLayout* row : {rowLayout, fileLayout}) row->setContentsMargins(4, 3, 4, 3);
+
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(2);
+    rows->addWidget(rowPanel);
+    rows->addWidget(filePanel);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(3, 3, 3, 3);
+    bottomLayout->setSpacing(3);
+    bottomLayout->addWidget(spinPanel);
+    bottomLayout->addLayout(rows, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    layout->addWidget(sg, 1);
+    layout->addWidget(bottom);
+}
+
+// --- grid helpers -----------------------------------------------------------
+
+int TfrmSJK::selectedRow() const {
+    return std::max(sg->currentIndex().row(), 0);
+}
+
+void TfrmSJK::selectRow(int row) {
+    const int column =
+        sg->currentIndex().isValid() ? sg->currentIndex().column() : m_columnBeforeReset;
+    sg->setCurrentIndex(m_model->index(row, column));
+}
+
+void TfrmSJK::finishEditing() {
+    m_delegate->finishEditing();
+}
+
+void TfrmSJK::clearGrid() {
+    finishEditing();
+    m_model->clear();
+}
+
+void TfrmSJK::setFileCaption() {
+    setWindowTitle(kProgramName + QLatin1Char(' ') + QFileInfo(m_currentFile).fileName());
+}
+
+bool TfrmSJK::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sg && event->type() == QEvent::KeyPress) {
+        return sgKeyPress(static_cast<QKeyEvent*>(event), m_delegate->isEditing());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmSJK::sgKeyPress(QKeyEvent* event, bool editing) {
+    switch (classifyCellKey(*event)) {
+        case CellKey::Passes:
+            return false;
+        case CellKey::RefusedMoves:
+            qtcommon::ui().beep();
+            return false;
+        case CellKey::RefusedOpensEditor:
+            qtcommon::ui().beep();
+            if (!editing)
+                sg->edit(sg->currentIndex());
+            return true;
+        case CellKey::Refused:
+            qtcommon::ui().beep();
+            return true;
+    }
+    return false;
+}
+
+// --- files ------------------------------------------------------------------
+
+bool TfrmSJK::LoadGrid(const QString& fileName) {
+    m_model->loadFileText(common::readFileBytes(qtcommon::toPath(fileName)));
+    return true;
+}
+
+bool TfrmSJK::SaveGrid(const QString& fileName) {
+    common::replaceFileContents(qtcommon::toPath(fileName), m_model->fileText());
+    return true;
+}
+
+std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
+    qtcommon::FileDialogRequest request;
+    request.title = title;
+    request.filter = kFileFilter;
+    request.fileName = m_saveDialogName;
+    request.defaultSuffix = kDefaultExtension;
+    request.confirmOverwrite = true;
+    auto chosen = qtcommon::ui().getSaveFileName(this, request);
+    if (chosen) {
+        m_saveDialogName = *chosen;
+    }
+    return chosen;
+}
+
+void TfrmSJK::btnOpenClick() {
+    qtcommon::FileDialogRequest request;
+    request.title = QStringLiteral("选择电缆数据库");
+    request.filter = kFileFilter;
+    request.fileName = m_openDialogName;
+    request.defaultSuffix = kDefaultExtension;
+    const auto chosen = qtcommon::ui().getOpenFileName(this, request);
+    if (!chosen)
+        return;
+    m_openDialogName = *chosen;
+    m_currentFile = *chosen;
+    setFileCaption();
+    clearGrid();
+    if (LoadGrid(m_currentFile))
+        m_fileChosen = true;
+}
+
+void TfrmSJK::btnNewClick() {
+    const auto chosen = chooseSaveFile(QStringLiteral("输入新电缆数据库名称"));
+    if (!chosen)
+        return;
+    m_currentFile = *chosen;
+    setFileCaption();
+    clearGrid();
+    m_fileChosen = true;
+}
+
+void TfrmSJK::btnSaveClick() {
+    if (!m_fileChosen) {
+        btnSaveAsClick();
+        return;
+    }
+    btnSortClick();
+    SaveGrid(m_currentFile);
+}
+
+void TfrmSJK::btnSaveAsClick() {
+    finishEditing();
+    const auto chosen = chooseSaveFile(QStringLiteral("电缆数据库另存为..."));
+    if (!chosen)
+        return;
+    m_currentFile = *chosen;
+    setFileCaption();
+    btnSortClick();
+    if (SaveGrid(m_currentFile))
+        m_fileChosen = true;
+}
+
+void TfrmSJK::btnExitClick() {
+    close();
+}
+
+// --- row operations ---------------------------------------------------------
+
+void TfrmSJK::btnInsertClick() {
+    finishEditing();
+    const int row = selectedRow();
+    m_model->insertEmptyRow(row);
+    selectRow(row);
+}
+
+void TfrmSJK::btnDelClick() {
+    finishEditing();
+    selectRow(m_model->deleteRow(selectedRow()));
+}
+
+void TfrmSJK::btnSortClick() {
+    finishEditing();
+    m_model->tidyUp();
+    m_model->sortBySection();
+}
+
+void TfrmSJK::SpinButton1DownClick() {
+    finishEditing();
+    if (const auto moved = m_model->moveRowDown(selectedRow()))
+        selectRow(*moved);
+}
+
+void TfrmSJK::SpinButton1UpClick() {
+    finishEditing();
+    if (const auto moved = m_model->moveRowUp(selectedRow()))
+        selectRow(*moved);
+}
+
+void TfrmSJK::btnHelpClick() {
+    OKBottomDlg->showHelp();
+}
+
+}  // namespace lumoset

@@ -1,0 +1,136 @@
+// Cable types: the scan of LIB at start and the loading of a chosen type, with
+// its errors shown in the standard error box.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "kelvane/app/application.h"
+#include "kelvane/app/mainwindow.h"
+#include "mainwindowtesting.h"
+#include "qtcommon/testing/fakeuiservices.h"
+
+using facetesting::child;
+using facetesting::itemsOf;
+using facetesting::recordLines;
+using kelvane::TfrmFace;
+
+class LibraryTest : public QObject {
+    Q_OBJECT
+
+    static int indexOf(const QComboBox* box, const QString& type) { return box->findText(type); }
+
+  private slots:
+    void typesAreListedSortedIgnoringCase() {
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.addFile("B.txt", recordLines({16}));
+        folder.addFile("a.TXT", recordLines({16, 25}));
+        folder.addFile("C.txt", recordLines({16, 25, 35}));
+        folder.addFile("readme.md", "not a cable type");
+        TfrmFace face(folder.path());
+        auto* types = child<QComboBox>(&face, "cmbCableType");
+        QCOMPARE(itemsOf(types), QStringList({"a", "B", "C"}));
+        // The first type, listed from a.TXT, loaded at start.
+        QCOMPARE(types->currentText(), QString("a"));
+        QCOMPARE(face.cables().Count(), 2);
+        QCOMPARE(fake.calls, QStringList());
+    }
+
+    void choosingTypesLoadsThem() {
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.addFile("a.txt", recordLines({16}));
+        folder.addFile("Five.Txt", recordLines({16, 25, 35, 50, 70}) +
+                                       "95 1 1 1 1 x 1 1 1 1 1 1 1 1\r\n" + recordLines({120}));
+        folder.addFolder("X.txt");
+        TfrmFace face(folder.path());
+        face.show();
+        QVERIFY(QTest::qWaitForWindowActive(&face));
+        auto* types = child<QComboBox>(&face, "cmbCableType");
+        QCOMPARE(itemsOf(types), QStringList({"a", "Five", "X"}));
+
+        // Five good lines, then a damaged one: five records and no message.
+        facetesting::chooseItem(types, indexOf(types, "Five"));
+        QCOMPARE(face.cables().Count(), 5);
+        QCOMPARE(face.cables().GetRecord(4).section, 70.0f);
+        QCOMPARE(fake.calls, QStringList());
+
+        // The same type again replaces the table rather than adding to it.
+        facetesting::chooseItem(types, indexOf(types, "Five"));
+        QCOMPARE(face.cables().Count(), 5);
+
+        // A folder named like a data file.
+        facetesting::chooseItem(types, indexOf(types, "X"));
+        QCOMPARE(fake.errors, QStringList({"File access denied."}));
+        QCOMPARE(face.cables().Count(), 0);
+        QCOMPARE(types->currentText(), QString("X"));
+    }
+
+    void deletedFileIsReportedAndTheWindowGoesOn() {
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.addFile("a.txt", recordLines({16, 25}));
+        folder.addFile("b.txt", recordLines({16, 25, 35}));
+        TfrmFace face(folder.path());
+        face.show();
+        QVERIFY(QTest::qWaitForWindowActive(&face));
+        auto* types = child<QComboBox>(&face, "cmbCableType");
+        folder.remove("b.txt");
+        facetesting::chooseItem(types, 1);
+        QCOMPARE(fake.errors, QStringList({"File not found."}));
+        QCOMPARE(face.cables().Count(), 0);
+        facetesting::chooseItem(types, 0);
+        QCOMPARE(face.cables().Count(), 2);
+        QCOMPARE(fake.errors.size(), 1);
+    }
+
+    void tooLargeNumberStopsWithAnErrorKeepingEarlierRecords() {
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.addFile("a.txt", recordLines({16, 25}) + "35 1e39 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+        TfrmFace face(folder.path());
+        QCOMPARE(fake.errors, QStringList({"Floating point overflow."}));
+        QCOMPARE(face.cables().Count(), 2);
+        // The error ended the start after the load; the breaker setting stands.
+        QCOMPARE(face.Idz(), 125.0L);
+    }
+
+    void errorBoxCarriesTheApplicationTitle() {
+        // The real message box, closed by a timer as a user would.
+        kelvane::setUpApplication(*qApp);
+        facetesting::ProgramFolder folder;
+        folder.addFile("a.txt", recordLines({16}));
+        folder.addFile("b.txt", recordLines({16}));
+        TfrmFace face(folder.path());
+        face.show();
+        QVERIFY(QTest::qWaitForWindowActive(&face));
+        folder.remove("b.txt");
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] { closeBox(caption, text, icon); });
+        facetesting::chooseItem(child<QComboBox>(&face, "cmbCableType"), 1);
+        QCOMPARE(caption, QString("Kelvane V1.1"));
+        QCOMPARE(text, QString("File not found."));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+  private:
+    static void closeBox(QString& caption, QString& text, QMessageBox::Icon& icon) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [&] { closeBox(caption, text, icon); });
+            return;
+        }
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+};
+
+QTEST_MAIN(LibraryTest)
+#include "mainwindow_library_test.moc"

@@ -1,0 +1,313 @@
+// Saving, printing and the user name through the real window: result files
+// read back from disk (GBK decoded, compared whole), dialogs answered by the
+// UiServices fake, the printed PDF read back as text.
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "calctesting.h"
+#include "common/gbk.h"
+#include "kelvane/app/mainwindow.h"
+#include "mainwindowtesting.h"
+#include "pdftext.h"
+#include "qtcommon/testing/fakeuiservices.h"
+
+using facetesting::child;
+using kelvane::TfrmFace;
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("save: 计算结果存盘对话框");
+const QString kSaveAsTitle = QStringLiteral("save: 计算结果另存为对话框");
+
+// A result file as text: GBK decoded; CR LF kept so line ends are compared too.
+QString resultText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing>");
+    return QString::fromStdString(common::gbkToUtf8(file.readAll().toStdString()));
+}
+
+}  // namespace
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<qtcommon::FakeUiServices> fake;
+    std::unique_ptr<facetesting::ProgramFolder> folder;
+    std::unique_ptr<QTemporaryDir> out;
+    std::unique_ptr<TfrmFace> face;
+    QDateTime now;
+
+    QString outFile(const QString& name) const { return out->filePath(name); }
+    void click(const char* button) {
+        QTest::mouseClick(child<QToolButton>(face.get(), button), Qt::LeftButton);
+    }
+    void setMemo(const QStringList& lines) {
+        child<QPlainTextEdit>(face.get(), "JGMemo")->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    // Saves with the clock at `time` on 7 June 2024.
+    void saveAt(const char* button, QTime time) {
+        now = QDateTime(QDate(2024, 6, 7), time);
+        click(button);
+    }
+
+  private slots:
+    void initTestCase() {
+        // The block header takes the system's formats; Chinese ones make the
+        // expected texts below plain to read.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    }
+    void init() {
+        fake = std::make_unique<qtcommon::FakeUiServices>();
+        folder = std::make_unique<facetesting::ProgramFolder>();
+        folder->addFile("YJV.txt", calctesting::yjvLines());
+        out = std::make_unique<QTemporaryDir>();
+        face = std::make_unique<TfrmFace>(folder->path());
+        face->setClock([this] { return now; });
+        face->show();
+        QVERIFY(QTest::qWaitForWindowExposed(face.get()));
+        fake->calls.clear();
+    }
+    void cleanup() {
+        face.reset();
+        out.reset();
+        folder.reset();
+        fake.reset();
+    }
+
+    void saveThreeTimesNumbersTheBlocks() {
+        fake->saveFileAnswers = {outFile("result.txt")};
+        setMemo({"用户:张工 计算结果: 截面 S = 70 平方", "", "     170.10A/1.1=154.64A>125A"});
+        saveAt("btnSave", QTime(14, 3, 5));
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [result.txt]"));
+        // The memo is taken as it stands at each save.
+        setMemo({"第二次"});
+        saveAt("btnSave", QTime(9, 0, 0));
+        saveAt("btnSave", QTime(0, 0));
+
+        QCOMPARE(resultText(outFile("result.txt")),
+                 QString("\r\n"
+                         "第1次保存计算结果 2024/6/7 14:03:05\r\n"
+                         "用户:张工 计算结果: 截面 S = 70 平方\r\n"
+                         "\r\n"
+                         "     170.10A/1.1=154.64A>125A\r\n"
+                         "\r\n"
+                         "第2次保存计算结果 2024/6/7 09:00:00\r\n"
+                         "第二次\r\n"
+                         "\r\n"
+                         "第3次保存计算结果 2024/6/7\r\n"
+                         "第二次\r\n"));
+        QCOMPARE(fake->calls, QStringList({kSaveTitle}));
+        QCOMPARE(face->saveCount(), 3);
+        QVERIFY(face->saveFileChosen());
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [result.txt]"));
+
+        const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
+        QCOMPARE(request.filter, QString("计算结果文件 (*.txt);;所有文件 (*)"));
+        QCOMPARE(request.defaultSuffix, QString("txt"));
+        QVERIFY(!request.confirmOverwrite);
+    }
+
+    void emptyMemoGivesHeaderOnlyAndNameGetsTheExtension() {
+        fake->saveFileAnswers = {outFile("report")};
+        saveAt("btnSave", QTime(14, 3, 5));
+        QCOMPARE(resultText(outFile("report.txt")),
+                 QString("\r\n"
+                         "第1次保存计算结果 2024/6/7 14:03:05\r\n"));
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [report.txt]"));
+    }
+
+    void saveAsStartsAnotherFileAndSaveFollowsIt() {
+        setMemo({"报告"});
+        fake->saveFileAnswers = {outFile("first.txt"), outFile("second.txt")};
+        saveAt("btnSave", QTime(10, 0, 0));
+        saveAt("btnSave", QTime(10, 0, 1));
+        const QString firstBefore = resultText(outFile("first.txt"));
+        // An existing file is replaced without a question.
+        QFile old(outFile("second.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents that must go\r\n");
+        old.close();
+
+        saveAt("btnSaveAs", QTime(11, 0, 0));
+        QCOMPARE(face->saveCount(), 1);
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [second.txt]"));
+        saveAt("btnSave", QTime(11, 0, 1));
+
+        QCOMPARE(resultText(outFile("second.txt")),
+                 QString("\r\n"
+                         "第1次保存计算结果 2024/6/7 11:00:00\r\n"
+                         "报告\r\n"
+                         "\r\n"
+                         "第2次保存计算结果 2024/6/7 11:00:01\r\n"
+                         "报告\r\n"));
+        QCOMPARE(resultText(outFile("first.txt")), firstBefore);
+        QCOMPARE(fake->calls, QStringList({kSaveTitle, kSaveAsTitle}));
+        // The dialog proposes the result file chosen last.
+        QCOMPARE(fake->fileRequests.at(1).fileName, outFile("first.txt"));
+        QCOMPARE(face->saveCount(), 2);
+        // No temporary file is left beside the result files.
+        QCOMPARE(QDir(out->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"first.txt", "second.txt"}));
+    }
+
+    void cancelledFirstSaveAsksAgain() {
+        saveAt("btnSave", QTime(8, 0, 0));  // no answer queued: cancel
+        QVERIFY(!face->saveFileChosen());
+        QCOMPARE(face->saveCount(), 0);
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 []"));
+
+        fake->saveFileAnswers = {outFile("late.txt")};
+        saveAt("btnSave", QTime(8, 0, 1));
+        QCOMPARE(fake->calls, QStringList({kSaveTitle, kSaveTitle}));
+        QCOMPARE(resultText(outFile("late.txt")),
+                 QString("\r\n"
+                         "第1次保存计算结果 2024/6/7 08:00:01\r\n"));
+
+        // A cancelled Save As leaves the current file as it was.
+        saveAt("btnSaveAs", QTime(8, 0, 2));
+        saveAt("btnSave", QTime(8, 0, 3));
+        QCOMPARE(face->saveCount(), 2);
+        QVERIFY(
+            resultText(outFile("late.txt")).endsWith("第2次保存计算结果 2024/6/7 08:00:03\r\n"));
+    }
+
+    void failedWritesChangeNothing() {
+        setMemo({"报告"});
+        fake->saveFileAnswers = {outFile("missing/first.txt")};
+        saveAt("btnSave", QTime(12, 0, 0));
+        QCOMPARE(fake->errors, QStringList({"Invalid filename."}));
+        QVERIFY(!face->saveFileChosen());
+        QCOMPARE(face->saveCount(), 0);
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 []"));
+        QVERIFY(!QDir(outFile("missing")).exists());
+
+        // The next Save asks again; then a Save As into the missing folder fails
+        // and Save goes on appending to the file that worked.
+        fake->saveFileAnswers = {outFile("good.txt"), outFile("missing/other.txt")};
+        saveAt("btnSave", QTime(12, 0, 1));
+        saveAt("btnSaveAs", QTime(12, 0, 2));
+        QCOMPARE(fake->errors.size(), 2);
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [good.txt]"));
+        saveAt("btnSave", QTime(12, 0, 3));
+        QCOMPARE(resultText(outFile("good.txt")), QString("\r\n"
+                                                          "第1次保存计算结果 2024/6/7 12:00:01\r\n"
+                                                          "报告\r\n"
+                                                          "\r\n"
+                                                          "第2次保存计算结果 2024/6/7 12:00:03\r\n"
+                                                          "报告\r\n"));
+
+        // A result file deleted after it was chosen is reported, not made anew.
+        QVERIFY(QFile::remove(outFile("good.txt")));
+        saveAt("btnSave", QTime(12, 0, 4));
+        QCOMPARE(fake->errors.last(), QString("File not found."));
+        QCOMPARE(face->saveCount(), 2);
+        QVERIFY(!QFile::exists(outFile("good.txt")));
+        QCOMPARE(fake->calls.filter("save:").size(), 3);
+    }
+
+    // Result files on hostile targets: a full device (reached through a link
+    // named like a result file), a folder that appears in place of the file
+    // after it was chosen, and a Chinese file name.
+    void hostileResultTargets() {
+        setMemo({"截面 S = 70 平方"});
+        if (QFile::exists("/dev/full")) {
+            QVERIFY(QFile::link("/dev/full", outFile("full.txt")));
+            fake->saveFileAnswers = {outFile("full.txt")};
+            saveAt("btnSave", QTime(9, 0, 0));
+            QCOMPARE(fake->errors, QStringList({"I/O error 28."}));
+            QVERIFY(!face->saveFileChosen());
+            QCOMPARE(face->saveCount(), 0);
+            QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+            fake->errors.clear();
+        }
+
+        fake->saveFileAnswers = {outFile("电缆计算结果.txt")};
+        saveAt("btnSave", QTime(9, 0, 1));
+        QCOMPARE(fake->errors, QStringList());
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [电缆计算结果.txt]"));
+        const QString first = resultText(outFile("电缆计算结果.txt"));
+        QVERIFY(first.endsWith(QString("截面 S = 70 平方\r\n")));
+
+        // Someone moves the file away and leaves a folder of that name.
+        QVERIFY(QFile::rename(outFile("电缆计算结果.txt"), outFile("kept.txt")));
+        QVERIFY(QDir(out->path()).mkdir("电缆计算结果.txt"));
+        saveAt("btnSave", QTime(9, 0, 2));
+        QCOMPARE(fake->errors, QStringList({"File access denied."}));
+        QCOMPARE(face->saveCount(), 1);
+        QCOMPARE(resultText(outFile("kept.txt")), first);
+    }
+
+    void userNameGoesIntoTheNextReportAndTheFile() {
+        fake->inputAnswers = {QString("张工"), std::nullopt, QString()};
+        click("btnLog");
+        QCOMPARE(face->userName(), QString("张工"));
+        calctesting::pressCalc(*face);
+        QStringList report = calctesting::memoLines(*face);
+        QCOMPARE(report.size(), 19);
+        QVERIFY2(report[0].startsWith("用户:张工 计算结果: 截面 S = "), qPrintable(report[0]));
+
+        // The file holds the report exactly as the result box shows it.
+        fake->saveFileAnswers = {outFile("named.txt")};
+        saveAt("btnSave", QTime(16, 30, 0));
+        QCOMPARE(resultText(outFile("named.txt")),
+                 "\r\n第1次保存计算结果 2024/6/7 16:30:00\r\n" + report.join("\r\n") + "\r\n");
+
+        click("btnLog");  // Cancel keeps the name
+        QCOMPARE(face->userName(), QString("张工"));
+        click("btnLog");  // OK on an empty box clears it
+        QCOMPARE(face->userName(), QString());
+        // The report on show keeps the name it was made with ...
+        QCOMPARE(calctesting::memoLines(*face), report);
+        // ... and the next one has none.
+        calctesting::pressCalc(*face);
+        report = calctesting::memoLines(*face);
+        QVERIFY2(report[0].startsWith("用户: 计算结果: 截面 S = "), qPrintable(report[0]));
+        QCOMPARE(fake->calls.filter("input:"),
+                 QStringList(3, "input: 用户名对话框 | 请在下面输入您的用户名:"));
+    }
+
+    void printWritesTheReportLines() {
+        if (!pdftext::available())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        calctesting::pressCalc(*face);
+        const QStringList report = calctesting::memoLines(*face);
+        QCOMPARE(report.size(), 19);
+        const QString pdf = outFile("report.pdf");
+        fake->printAnswers.push_back([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        click("btnPrint");
+        QCOMPARE(fake->calls, QStringList({"print dialog"}));
+        QCOMPARE(fake->errors, QStringList());
+        const auto pages = pdftext::pages(pdf);
+        QVERIFY(pages);
+        QCOMPARE(*pages, QList<QStringList>({pdftext::printedForm(report)}));
+    }
+
+    void cancelledOrFailedPrintWritesNothing() {
+        const QString pdf = outFile("missing/report.pdf");
+        click("btnPrint");  // no answer queued: the dialog is cancelled
+        QCOMPARE(fake->errors, QStringList());
+        // A printer that cannot start the job: the platform's text, nothing written.
+        fake->printAnswers.push_back([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        click("btnPrint");
+        QCOMPARE(fake->calls.filter("print"), QStringList(2, "print dialog"));
+        QCOMPARE(fake->errors, QStringList({"Printer selected is not valid."}));
+        QVERIFY(!QFile::exists(pdf));
+    }
+};
+
+QTEST_MAIN(OutputTest)
+#include "mainwindow_output_test.moc"

@@ -199,11 +199,9 @@ class DiskFaultTest : public ::testing::TestWithParam<Fault> {
                 GTEST_SKIP() << smallFs->whyNot();
             folder = smallFs->path();
         } else {
-            folder = fs::temp_directory_path() /
-                     ("kelvane-diskfault-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-            fs::remove_all(folder);
-            fs::create_directories(folder);
+            std::string name = fs::temp_directory_path() / "kelvane-diskfault-XXXXXX";
+            ASSERT_NE(::mkdtemp(name.data()), nullptr);
+            folder = name;
             ownFolder = true;
         }
         common::replaceFileContents(folder / "result.txt", earlier);

@@ -8,8 +8,14 @@ CMAKE_FLAGS ?=
 
 all: build
 
+# Building and running need only the compiler, CMake and Qt; the tests and
+# screenshots also need GoogleTest, Xvfb, xdotool, ImageMagick, poppler and a
+# German locale, installed only for the targets that use them.
+DEPS ?=
+test test-asan screenshots: DEPS = --test
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
@@ -27,12 +33,12 @@ run-ohmara: build
 	@scripts/run-program $(BUILD) ohmara
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 FUZZ_SECONDS ?= 60
 fuzz:

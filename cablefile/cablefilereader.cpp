@@ -37,9 +37,13 @@ std::string_view CableFileReader::nextToken() noexcept {
 
 void CableFileReader::skipRestOfLine() noexcept {
     while (m_pos < m_end) {
-        if (m_bytes[m_pos++] == '\r') {
+        const char c = m_bytes[m_pos++];
+        if (c == '\n') {
+            return;
+        }
+        if (c == '\r') {
             if (m_pos < m_end && m_bytes[m_pos] == '\n') {
-                ++m_pos;
+                ++m_pos;  // CR LF is one line end
             }
             return;
         }

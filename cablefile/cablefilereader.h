@@ -4,8 +4,9 @@
 // The reader works on the file's bytes. Numbers are separated by any characters
 // of code 32 or less, so a record may run on over a line break; after the
 // fourteenth number the rest of the line is skipped up to and including the
-// next CR and an LF directly behind it (a lone LF does not end a line). A byte 26
-// ends the data. A number missing at the end of the data reads as 0.
+// next line end: CR LF, CR alone or LF alone, so files written on Windows and
+// on Linux read alike. A byte 26 ends the data. A number missing at the end of
+// the data reads as 0.
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "runtimeerror.h"
 
@@ -54,11 +55,53 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
     }
 }
 
+// Writes `bytes` at `offset` without moving the file position.
+bool writeAllAt(int fd, std::string_view bytes, off_t offset) noexcept {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+std::string readAll(int fd, const std::filesystem::path& path) {
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fileError(errno, path);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+void syncOrThrow(int fd, const std::filesystem::path& path) {
+    if (::fsync(fd) != 0) {
+        throw fileError(errno, path);
+    }
+}
+
 void rejectFolder(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         throw RuntimeError::fileAccessDenied();
     }
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
 }
 
 // Writes straight into an existing file that is not a regular file (a device
@@ -69,6 +112,155 @@ void overwriteInPlace(const std::filesystem::path& path, std::string_view bytes)
     if (const int err = fd.close(); err != 0) {
         throw fileError(err, path);
     }
+}
+
+// The folder refuses a new file, but the file itself may be written (mode 666
+// in a folder of mode 555): it is rewritten in place, as a plain save would.
+// This gives up what the temporary file buys: a crash or a kill while the
+// bytes go out leaves a mixture of old and new contents. A write that fails
+// (a full disk) puts the earlier bytes back, which fit where they were. Saving
+// at all is worth that risk here, since the only other outcome is an error
+// that leaves the user no way to keep the edits in this file.
+void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+    FileDescriptor fd = openOrThrow(path, O_RDWR);
+    const std::string earlier = readAll(fd.get(), path);
+    const auto size = static_cast<off_t>(bytes.size());
+    if (!writeAllAt(fd.get(), bytes, 0) || ::ftruncate(fd.get(), size) != 0 ||
+        ::fsync(fd.get()) != 0) {
+        const int err = errno;
+        if (writeAllAt(fd.get(), earlier, 0)) {
+            (void)::ftruncate(fd.get(), static_cast<off_t>(earlier.size()));
+        }
+        throw fileError(err, path);
+    }
+    if (const int err = fd.close(); err != 0) {
+        throw fileError(err, path);
+    }
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Gives the new contents the owner, group and mode of the file they replace,
+// as far as the process may: an ordinary user cannot give a file away, but may
+// keep a group of which it is a member. The owner goes first because changing
+// it clears the set-user-ID and set-group-ID bits.
+void takeOverAttributes(int fd, const struct stat* existing) {
+    if (existing == nullptr) {
+        ::fchmod(fd, newFileMode());
+        return;
+    }
+    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
+    }
+    ::fchmod(fd, existing->st_mode & 07777);
+}
+
+// A name for the finished file beside the target, hidden and not yet taken.
+std::filesystem::path temporaryName(const std::filesystem::path& path) {
+    static std::mt19937 random{std::random_device{}()};
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = "." + path.filename().string() + ".";
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    return folderOf(path) / name;
+}
+
+// Links the complete unnamed file `fd` into the folder under a fresh name.
+std::filesystem::path nameUnnamedFile(int fd, const std::filesystem::path& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (;;) {
+        const std::filesystem::path name = temporaryName(path);
+        int rc = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (rc != 0 && errno == ENOENT) {
+            // No /proc: the direct way, which some systems allow only to
+            // privileged processes.
+            rc = ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        }
+        if (rc == 0) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            throw fileError(errno, path);
+        }
+    }
+}
+
+// Puts the complete file `temp` in place of `path` and makes the new name
+// durable. The folder's sync is not checked: by then the new contents are in
+// place, and some file systems cannot sync a folder at all.
+void renameIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& path) {
+    if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
+        ::unlink(temp.c_str());
+        throw RuntimeError::fileAccessDenied();
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw fileError(err, path);
+    }
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        (void)::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// Writes into a file without a name, so nothing shows beside the target while
+// the bytes go out and nothing is left behind when the program is killed. It
+// gets a name only when complete, and only for the instant before the rename.
+// False when the file system (or the kernel) has no unnamed files, or the
+// folder refuses them; the caller then tries a named temporary.
+bool replaceThroughUnnamedFile(const std::filesystem::path& path, std::string_view bytes,
+                               const struct stat* existing) {
+    const int raw = ::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (raw < 0) {
+        return false;
+    }
+    FileDescriptor fd(raw);
+    takeOverAttributes(fd.get(), existing);
+    writeAll(fd.get(), bytes, path);
+    syncOrThrow(fd.get(), path);
+    const std::filesystem::path temp = nameUnnamedFile(fd.get(), path);
+    if (const int err = fd.close(); err != 0) {
+        ::unlink(temp.c_str());
+        throw fileError(err, path);
+    }
+    renameIntoPlace(temp, path);
+    return true;
+}
+
+// The named temporary: visible beside the target while it is written, and
+// left there if the program is killed meanwhile. Removed on every failure.
+// False when the folder refuses it for want of permission.
+bool replaceThroughNamedFile(const std::filesystem::path& path, std::string_view bytes,
+                             const struct stat* existing) {
+    std::string pattern = (folderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int raw = ::mkstemp(pattern.data());
+    if (raw < 0) {
+        if ((errno == EACCES || errno == EPERM) && existing != nullptr) {
+            return false;
+        }
+        throw fileError(errno, path);
+    }
+    const std::filesystem::path temp = pattern;
+    FileDescriptor fd(raw);
+    try {
+        takeOverAttributes(fd.get(), existing);
+        writeAll(fd.get(), bytes, path);
+        syncOrThrow(fd.get(), path);
+        if (const int err = fd.close(); err != 0) {
+            throw fileError(err, path);
+        }
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    renameIntoPlace(temp, path);
+    return true;
 }
 
 }  // namespace
@@ -82,20 +274,7 @@ std::string readFileBytes(const std::filesystem::path& path) {
         throw RuntimeError::fileAccessDenied();
     }
     FileDescriptor fd = openOrThrow(path, O_RDONLY);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fileError(errno, path);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
+    return readAll(fd.get(), path);
 }
 
 void replaceFileContents(const std::filesystem::path& requested, std::string_view bytes) {
@@ -105,9 +284,9 @@ void replaceFileContents(const std::filesystem::path& requested, std::string_vie
     const std::filesystem::path path = std::filesystem::is_symlink(requested, ec)
                                            ? std::filesystem::weakly_canonical(requested, ec)
                                            : requested;
-    struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
         overwriteInPlace(path, bytes);
         return;
     }
@@ -116,46 +295,34 @@ void replaceFileContents(const std::filesystem::path& requested, std::string_vie
     if (exists && ::access(path.c_str(), W_OK) != 0) {
         throw fileError(errno, path);
     }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int raw = ::mkstemp(pattern.data());
-    if (raw < 0) {
-        throw fileError(errno, path);
-    }
-    const std::filesystem::path temp = pattern;
-    FileDescriptor fd(raw);
-    try {
-        // mkstemp creates the file for its owner only: give it the mode of the
-        // file it replaces, or the usual mode of a new file.
-        mode_t mode = existing.st_mode & 07777;
-        if (!exists) {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(fd.get(), mode);
-        writeAll(fd.get(), bytes, path);
-        if (::fsync(fd.get()) != 0) {
-            throw fileError(errno, path);
-        }
-        if (const int err = fd.close(); err != 0) {
-            throw fileError(err, path);
-        }
-        rejectFolder(path);
-        if (::rename(temp.c_str(), path.c_str()) != 0) {
-            throw fileError(errno, path);
-        }
-    } catch (...) {
-        std::filesystem::remove(temp, ec);
-        throw;
+    const struct stat* existing = exists ? &info : nullptr;
+    if (!replaceThroughUnnamedFile(path, bytes, existing) &&
+        !replaceThroughNamedFile(path, bytes, existing)) {
+        rewriteInPlace(path, bytes);
     }
 }
 
 void appendToFile(const std::filesystem::path& path, std::string_view bytes) {
     rejectFolder(path);
-    FileDescriptor fd = openOrThrow(path, O_WRONLY | O_CREAT | O_APPEND);
-    writeAll(fd.get(), bytes, path);
+    FileDescriptor fd = openOrThrow(path, O_WRONLY | O_APPEND);
+    struct stat before {};
+    const bool regular = ::fstat(fd.get(), &before) == 0 && S_ISREG(before.st_mode);
+    try {
+        writeAll(fd.get(), bytes, path);
+        if (regular) {
+            syncOrThrow(fd.get(), path);
+        }
+    } catch (...) {
+        // Cut off whatever part of the bytes went in: the file is as it was.
+        if (regular && ::ftruncate(fd.get(), before.st_size) == 0) {
+            (void)::fsync(fd.get());
+        }
+        throw;
+    }
     if (const int err = fd.close(); err != 0) {
+        if (regular) {
+            (void)::truncate(path.c_str(), before.st_size);
+        }
         throw fileError(err, path);
     }
 }

@@ -12,14 +12,20 @@ namespace common {
 // "File access denied".
 std::string readFileBytes(const std::filesystem::path& path);
 
-// Replaces the file with `bytes`: writes a temporary file in the same folder,
-// flushes it to disk and renames it over the target, so a failed write leaves
-// any earlier file untouched. The temporary file is removed on failure. The new
-// file keeps the mode of the one it replaces; through a symbolic link the linked
-// file is replaced; a device or pipe is written in place.
+// Replaces the file with `bytes`. The new contents are written into an unnamed
+// file in the same folder (a hidden named one where the file system has no
+// unnamed files), flushed to disk, and renamed over the target only when
+// complete; the folder is then synced. A failed or killed write leaves any
+// earlier file untouched and nothing beside it. The new file keeps the mode of
+// the one it replaces, and its owner and group as far as the process may;
+// through a symbolic link the linked file is replaced; a device or pipe is
+// written in place. A writable file in a folder that refuses new files is
+// rewritten in place (see filestore.cpp for what that gives up).
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
-// Appends `bytes` to the file, creating it when it does not exist.
+// Appends `bytes` to an existing file ("File not found" when it has gone) and
+// flushes them to disk. All or nothing: a write that fails part-way (a full
+// disk) cuts the file back to the length it had.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace common

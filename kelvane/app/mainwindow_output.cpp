@@ -9,11 +9,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
-#include <cerrno>
-#include <filesystem>
 
 #include "common/filestore.h"
-#include "common/runtimeerror.h"
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/reportprinter.h"
@@ -52,13 +49,11 @@ void TfrmFace::btnSaveClick() {
         return;
     }
     // A result file that has gone since it was chosen is reported rather than
-    // made anew: a file starting at block n would hide that blocks 1 ... n-1 are lost.
-    const std::filesystem::path path = qtcommon::toPath(m_resultFile);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        throw common::fileError(ENOENT, path);
-    }
-    common::appendToFile(path, resultBlock(m_saveCount + 1));
+    // made anew: a file starting at block n would hide that blocks 1 ... n-1 are
+    // lost. A block goes in whole or not at all (a full disk leaves the file as
+    // it was), and the count goes up only once it is in, so the next Save
+    // writes the same number once.
+    common::appendToFile(qtcommon::toPath(m_resultFile), resultBlock(m_saveCount + 1));
     ++m_saveCount;
 }
 

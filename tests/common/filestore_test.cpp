@@ -1,12 +1,21 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "common/filestore.h"
 #include "common/runtimeerror.h"
+#include "tests/support/diskfaults.h"
 
 namespace fs = std::filesystem;
 
@@ -44,11 +53,15 @@ TEST_F(FileStoreTest, ReplaceWritesExactBytesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-TEST_F(FileStoreTest, AppendAddsToTheEnd) {
+TEST_F(FileStoreTest, AppendAddsToTheEndOfAnExistingFile) {
     const fs::path file = dir / "a.txt";
-    common::appendToFile(file, "one\r\n");
+    common::replaceFileContents(file, "one\r\n");
     common::appendToFile(file, "two\r\n");
-    EXPECT_EQ(common::readFileBytes(file), "one\r\ntwo\r\n");
+    common::appendToFile(file, "three\r\n");
+    EXPECT_EQ(common::readFileBytes(file), "one\r\ntwo\r\nthree\r\n");
+    // A file that has gone is reported, not made anew.
+    EXPECT_EQ(errorOf([&] { common::appendToFile(dir / "gone.txt", "x"); }), "File not found");
+    EXPECT_FALSE(fs::exists(dir / "gone.txt"));
 }
 
 TEST_F(FileStoreTest, ReadErrors) {
@@ -59,15 +72,40 @@ TEST_F(FileStoreTest, ReadErrors) {
     EXPECT_EQ(errorOf([&] { common::readFileBytes(dir / "X.txt"); }), "File access denied");
 }
 
-TEST_F(FileStoreTest, FailedReplaceKeepsTheEarlierFile) {
-    const fs::path file = dir / "keep.txt";
-    common::replaceFileContents(file, "precious");
+// A folder the user cannot write: a new file cannot be made there, but a file
+// the user may write is saved in place, longer or shorter than before. A full
+// disk part-way through puts the earlier bytes back.
+TEST_F(FileStoreTest, ReadOnlyFolder) {
+    const fs::path file = dir / "shared.txt";
+    common::replaceFileContents(file, "precious\r\n");
+    const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write |
+                                fs::perms::others_read | fs::perms::others_write;  // 666
+    fs::permissions(file, readWrite);
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root: a read-only folder does not stop root";
     }
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(errorOf([&] { common::replaceFileContents(file, "new"); }), "File access denied");
-    EXPECT_EQ(common::readFileBytes(file), "precious");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;  // 555
+    fs::permissions(dir, readOnly);
+
+    EXPECT_EQ(errorOf([&] { common::replaceFileContents(dir / "new.txt", "x"); }),
+              "File access denied");
+    EXPECT_FALSE(fs::exists(dir / "new.txt"));
+
+    const std::string longer = "a longer text than before\r\n";
+    common::replaceFileContents(file, longer);
+    EXPECT_EQ(common::readFileBytes(file), longer);
+    common::replaceFileContents(file, "short\r\n");
+    EXPECT_EQ(common::readFileBytes(file), "short\r\n");
+    {
+        testsupport::FileSizeLimit limit(16);
+        EXPECT_EQ(errorOf([&] { common::replaceFileContents(file, longer); }), "I/O error 27");
+    }
+    EXPECT_EQ(common::readFileBytes(file), "short\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), readWrite);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileStoreTest, ReadOnlyFileIsNotReplaced) {
@@ -132,6 +170,200 @@ TEST(FileStoreDevice, DevicesAreNotReadAsFiles) {
     if (!fs::exists("/dev/zero"))
         GTEST_SKIP() << "no /dev/zero on this system";
     EXPECT_THROW(common::readFileBytes("/dev/zero"), common::RuntimeError);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A disk that gives out part-way through a write, made two ways: a small file
+// system that fills up (where the tests may mount one) and a limit on the size
+// of files (always). The earlier file comes through byte for byte, with
+// nothing beside it, and once there is room again the same write goes in once.
+enum class Fault { SmallFileSystem, FileSizeLimit };
+
+class DiskFaultTest : public ::testing::TestWithParam<Fault> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == Fault::SmallFileSystem) {
+            smallFs = std::make_unique<testsupport::SmallFileSystem>(64 * 1024);
+            if (!smallFs->made())
+                GTEST_SKIP() << smallFs->whyNot();
+            folder = smallFs->path();
+        } else {
+            std::string name = fs::temp_directory_path() / "kelvane-diskfault-XXXXXX";
+            ASSERT_NE(::mkdtemp(name.data()), nullptr);
+            folder = name;
+            ownFolder = true;
+        }
+        common::replaceFileContents(folder / "result.txt", earlier);
+    }
+    void TearDown() override {
+        limit.reset();
+        if (ownFolder)
+            fs::remove_all(folder);
+    }
+    // From here on about `room` bytes more go into `file` (of `fileSize` bytes).
+    void runOutOfSpace(std::size_t room, std::uintmax_t fileSize) {
+        if (smallFs) {
+            ASSERT_TRUE(smallFs->fillLeaving(room));
+        } else {
+            limit =
+                std::make_unique<testsupport::FileSizeLimit>(static_cast<off_t>(fileSize + room));
+        }
+    }
+    void makeRoom() {
+        if (smallFs)
+            smallFs->removeFiller();
+        limit.reset();
+    }
+    std::string expectedError() const {
+        return GetParam() == Fault::SmallFileSystem ? "I/O error 28" : "I/O error 27";
+    }
+    static std::string errorOf(auto&& f) {
+        try {
+            f();
+        } catch (const common::RuntimeError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    const std::string earlier = "\r\nblock 1\r\n" + std::string(5000, 'a') + "\r\n";
+    const std::string block = "\r\nblock 2\r\n" + std::string(40000, 'b') + "\r\n";
+    std::unique_ptr<testsupport::SmallFileSystem> smallFs;
+    std::unique_ptr<testsupport::FileSizeLimit> limit;
+    fs::path folder;
+    bool ownFolder = false;
+};
+
+TEST_P(DiskFaultTest, AppendThatFailsPartWayLeavesTheFileAsItWas) {
+    const fs::path file = folder / "result.txt";
+    runOutOfSpace(8192, fs::file_size(file));
+    EXPECT_EQ(errorOf([&] { common::appendToFile(file, block); }), expectedError());
+    EXPECT_EQ(common::readFileBytes(file), earlier);
+    makeRoom();
+    common::appendToFile(file, block);
+    EXPECT_EQ(common::readFileBytes(file), earlier + block);
+}
+
+TEST_P(DiskFaultTest, ReplaceThatFailsPartWayLeavesTheFileAsItWas) {
+    const fs::path file = folder / "result.txt";
+    runOutOfSpace(8192, 0);
+    const std::vector<std::string> before = entriesOf(folder);
+    EXPECT_EQ(errorOf([&] { common::replaceFileContents(file, block); }), expectedError());
+    EXPECT_EQ(common::readFileBytes(file), earlier);
+    EXPECT_EQ(entriesOf(folder), before);
+    makeRoom();
+    common::replaceFileContents(file, block);
+    EXPECT_EQ(common::readFileBytes(file), block);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileStore, DiskFaultTest,
+                         ::testing::Values(Fault::SmallFileSystem, Fault::FileSizeLimit),
+                         [](const auto& info) {
+                             return info.param == Fault::SmallFileSystem ? "SmallFileSystem"
+                                                                         : "FileSizeLimit";
+                         });
+
+// The files a process has open in `folder`, as the system shows them.
+std::vector<fs::path> openFilesIn(pid_t pid, const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        const fs::path target = fs::read_symlink(fd.path(), ec);
+        if (!ec && target.parent_path() == folder)
+            files.push_back(fd.path());
+    }
+    return files;
+}
+
+bool unnamedFilesWork(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// A save killed while its bytes go out (kill -9, nothing to clean up) leaves
+// the earlier file as it was and nothing beside it. A child process saves a
+// large file; it is stopped as soon as it has a file open in the folder, and
+// killed there, unless the new file was complete and already named (the
+// instant before the rename), in which case the round is repeated.
+TEST_F(FileStoreTest, KilledSaveLeavesTheEarlierFileAndNothingBesideIt) {
+    if (!unnamedFilesWork(dir))
+        GTEST_SKIP() << "the file system of " << dir << " has no unnamed files, so a save "
+                     << "shows a temporary file beside the target while it writes";
+    const fs::path file = dir / "cable.txt";
+    common::replaceFileContents(file, "earlier\r\n");
+    const std::string large(64 << 20, 'x');
+    const fs::path folder = fs::canonical(dir);
+    bool killedMidWrite = false;
+    for (int round = 0; round < 5 && !killedMidWrite; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                common::replaceFileContents(file, large);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            const std::vector<fs::path> open = openFilesIn(child, folder);
+            if (open.empty())
+                continue;
+            ::kill(child, SIGSTOP);
+            std::error_code ec;
+            const bool unnamed =
+                fs::read_symlink(open.front(), ec).string().ends_with(" (deleted)");
+            const auto written = fs::file_size(open.front(), ec);
+            if (unnamed || (!ec && written < large.size())) {
+                ::kill(child, SIGKILL);
+                killedMidWrite = true;
+            } else {
+                ::kill(child, SIGCONT);
+            }
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        if (!killedMidWrite) {
+            // The save got through: start the next round from the earlier file.
+            common::replaceFileContents(file, "earlier\r\n");
+        }
+    }
+    ASSERT_TRUE(killedMidWrite) << "the save was never caught while writing";
+    EXPECT_EQ(common::readFileBytes(file), "earlier\r\n");
+    EXPECT_EQ(entriesOf(dir), std::vector<std::string>{"cable.txt"});
+}
+
+// Where the process may (root may), the new file keeps the owner and group of
+// the one it replaces, and its mode.
+TEST_F(FileStoreTest, ReplaceKeepsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const fs::path file = dir / "owned.txt";
+    common::replaceFileContents(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    common::replaceFileContents(file, "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(common::readFileBytes(file), "new");
 }
 
 }  // namespace

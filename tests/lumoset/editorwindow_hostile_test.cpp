@@ -117,18 +117,36 @@ class FrmSJKHostileTest : public QObject {
         QCOMPARE(m->window.model().rowCount(), 1);
     }
 
-    void aReadOnlyFolderKeepsTheEarlierFile() {
+    // A shared file (mode 666) in a folder the user cannot write (555): Save
+    // rewrites it in place. A read-only file there stays as it was.
+    void aReadOnlyFolderStillSavesAWritableFile() {
         if (::geteuid() == 0)
             QSKIP("running as root: a read-only folder does not stop root");
         QVERIFY(QDir(m->folder()).mkdir("ro"));
-        writeFile(m->path("ro/cable.txt"), kRecord);
+        const QByteArray smaller = "2.5 11 180 20 26 12.1 0.1 24.2 0.2 30 25 0.7 1.2 70\r\n";
+        writeFile(m->path("ro/cable.txt"), kRecord + smaller);
+        writeFile(m->path("ro/locked.txt"), kRecord);
+        const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QVERIFY(QFile::setPermissions(m->path("ro/cable.txt"), rw));
+        QVERIFY(QFile::setPermissions(m->path("ro/locked.txt"), QFileDevice::ReadOwner));
+        const auto rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(m->path("ro"), rx));
+
         m->open(m->path("ro/cable.txt"));
-        QFile::setPermissions(m->path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        m->click("btnSave");  // sorts the two rows
+        QCOMPARE(m->fake.errors, QStringList());
+        QCOMPARE(readAll(m->path("ro/cable.txt")), smaller + kRecord);
+
+        m->open(m->path("ro/locked.txt"));
         m->click("btnSave");
         QCOMPARE(m->fake.errors, QStringList{"File access denied."});
-        QFile::setPermissions(m->path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
-        QCOMPARE(readAll(m->path("ro/cable.txt")), kRecord);
+        QCOMPARE(readAll(m->path("ro/locked.txt")), kRecord);
+
+        QFile::setPermissions(m->path("ro"), rx | QFileDevice::WriteOwner);
+        QCOMPARE(QDir(m->path("ro")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"cable.txt", "locked.txt"}));
     }
 
     void aTargetReplacedByAFolderAfterChoosing() {

@@ -76,9 +76,11 @@ class FrmSJKTest : public QObject {
         QTest::newRow("blanks after the last line break add a row of zeros")
             << kLine2 + "  "
             << QStringList{"4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70", kZeroRow} << "";
-        QTest::newRow("lines ended by LF alone give the first record")
+        QTest::newRow("lines ended by LF alone give one row each")
             << QByteArray(kLine2).replace("\r\n", "\n") + QByteArray(kLine3).replace("\r\n", "\n")
-            << QStringList{"4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70"} << "";
+            << QStringList{"4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70",
+                           "1.5 11 180 20 26 12.1 0.1 24.2 0.2 30 25 0.7 1.2 70"}
+            << "";
         QTest::newRow("last line without a line break")
             << kLine2 + QByteArray(kLine3).chopped(2)
             << QStringList{"4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70",
@@ -134,6 +136,21 @@ class FrmSJKTest : public QObject {
         QCOMPARE(m->window.currentFile(), m->path("cable.txt"));
         QCOMPARE(m->rows().size(), 1);
         QCOMPARE(readAll(m->path("cable.txt")), kLine2);
+    }
+
+    // A file made on Linux: every row survives opening and saving, and the
+    // file comes back with CR LF line ends.
+    void aFileWithLfLineEndsSavesBackEveryRowWithCrLf() {
+        const QByteArray crlf = kLine2 + kLine1 + kLine3;
+        writeFile(m->path("linux.txt"), QByteArray(crlf).replace("\r\n", "\n"));
+        m->open(m->path("linux.txt"));
+        QCOMPARE(m->rows().size(), 3);
+        m->click("btnSave");
+        QCOMPARE(m->fake.errors, QStringList());
+        QCOMPARE(readAll(m->path("linux.txt")),
+                 QByteArray("1.5 11 180 20 26 12.1 0.1 24.2 0.2 30 25 0.7 1.2 70\r\n"
+                            "2.5 35 1000 0.0001 1E-5 95 0.2 0.3 0.4 30 25 0.7 1.2 70\r\n"
+                            "4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n"));
     }
 
     void savingWritesTypedTextAndLoadedTextAsTheyStand() {

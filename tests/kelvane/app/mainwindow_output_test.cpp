@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <memory>
 
 #include "calctesting.h"
@@ -17,6 +18,7 @@
 #include "mainwindowtesting.h"
 #include "pdftext.h"
 #include "qtcommon/testing/fakeuiservices.h"
+#include "tests/support/diskfaults.h"
 
 using facetesting::child;
 using kelvane::TfrmFace;
@@ -243,6 +245,67 @@ class OutputTest : public QObject {
         QCOMPARE(fake->errors, QStringList({"File access denied."}));
         QCOMPARE(face->saveCount(), 1);
         QCOMPARE(resultText(outFile("kept.txt")), first);
+    }
+
+    // A disk that gives out part-way through a Save, made by a small file
+    // system that fills up (where the test may mount one) or by a limit on the
+    // size of files: the result file stays byte for byte as it was, the count
+    // stays, and the next Save once there is room writes that block number once.
+    void aSaveOnAFullDiskLeavesTheFileAsItWas_data() {
+        QTest::addColumn<bool>("smallFileSystem");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("small file system") << true << "I/O error 28.";
+        QTest::newRow("file size limit") << false << "I/O error 27.";
+    }
+    void aSaveOnAFullDiskLeavesTheFileAsItWas() {
+        QFETCH(bool, smallFileSystem);
+        QFETCH(QString, error);
+        std::unique_ptr<testsupport::SmallFileSystem> disk;
+        QString folder = out->path();
+        if (smallFileSystem) {
+            disk = std::make_unique<testsupport::SmallFileSystem>(64 * 1024);
+            if (!disk->made())
+                QSKIP(disk->whyNot().c_str());
+            folder = QString::fromStdString(disk->path().string());
+        }
+        // A report longer than the room left, so the block is cut off mid-way.
+        QStringList report;
+        for (int i = 0; i < 300; ++i) report << QString("第%1行 截面 S = 70 平方").arg(i);
+        setMemo(report);
+        const QString file = folder + "/result.txt";
+        fake->saveFileAnswers = {file};
+        saveAt("btnSave", QTime(10, 0, 0));
+        QCOMPARE(fake->errors, QStringList());
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        std::unique_ptr<testsupport::FileSizeLimit> limit;
+        if (disk) {
+            QVERIFY(disk->fillLeaving(4096));
+        } else {
+            limit = std::make_unique<testsupport::FileSizeLimit>(bytes.size() + 4096);
+        }
+        saveAt("btnSave", QTime(10, 0, 1));
+        QCOMPARE(fake->errors, QStringList({error}));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), bytes);
+        before.close();
+        QCOMPARE(face->saveCount(), 1);
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [result.txt]"));
+
+        limit.reset();
+        if (disk)
+            disk->removeFiller();
+        saveAt("btnSave", QTime(10, 0, 2));
+        QCOMPARE(fake->errors.size(), 1);
+        QCOMPARE(face->saveCount(), 2);
+        const QString text = resultText(file);
+        QCOMPARE(text, QString::fromStdString(common::gbkToUtf8(bytes.toStdString())) +
+                           "\r\n第2次保存计算结果 2024/6/7 10:00:02\r\n" + report.join("\r\n") +
+                           "\r\n");
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"result.txt"}));
     }
 
     void userNameGoesIntoTheNextReportAndTheFile() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "lumoset/programicon.h"
+#include "qtcommon/chinesedialogs.h"
 #include "qtcommon/uiservices.h"
 
 namespace lumoset {
@@ -10,6 +11,9 @@ namespace lumoset {
 void setUpApplication() {
     qtcommon::setApplicationTitle(QStringLiteral("Lumoset"));
     QApplication::setWindowIcon(programIcon());
+    // Docks and Wayland compositors match the windows to data/lumoset.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumoset"));
+    qtcommon::useChineseStandardDialogs();
 }
 
 }  // namespace lumoset

@@ -3,8 +3,9 @@
 
 namespace lumoset {
 
-// The application title "Lumoset", which captions the standard error box, and
-// the program icon of every window. Needs the QApplication.
+// The application title "Lumoset", which captions the standard error box, the
+// program icon of every window, the desktop entry the windows belong to, and
+// Qt's standard dialogs in Chinese. Needs the QApplication.
 void setUpApplication();
 
 }  // namespace lumoset

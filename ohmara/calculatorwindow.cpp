@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QShowEvent>
 
 #include "ohmara/borderfill.h"
@@ -82,26 +81,30 @@ void TfmRes::createControls() {
         {13, {236, 4, 37, 17}},   {14, {300, 4, 33, 17}},    {15, {228, 128, 45, 25}},
         {16, {300, 128, 33, 21}}, {17, {4, 24, 29, 21}},     {18, {4, 52, 29, 21}},
     };
+    // The pictures are drawn for the screen the window opens on.
+    const qreal ratio = devicePixelRatioF();
     for (const Control& c : controls) {
         m_images[static_cast<std::size_t>(c.number - 1)] =
-            new ImageBox(QStringLiteral("Image%1").arg(c.number), c.geometry, this);
+            new ImageBox(QStringLiteral("Image%1").arg(c.number), c.geometry, ratio, this);
     }
-    image(1)->setPicture(resistorPicture(false));
-    image(2)->setPicture(colourColumn(BandKind::FirstDigit));
-    image(3)->setPicture(colourColumn(BandKind::Digit));
-    image(4)->setPicture(colourColumn(BandKind::Digit));
-    image(5)->setPicture(colourColumn(BandKind::Multiplier));
-    image(6)->setPicture(colourColumn(BandKind::Tolerance));
-    image(7)->setPicture(legendPicture(defaultSurfaceFont()));
-    image(8)->setPicture(layoutIcon(true, true));
-    image(9)->setPicture(layoutIcon(false, false));
-    // Picture stores for the layout switch; never shown.
-    image(13)->setPicture(layoutIcon(true, false));
-    image(14)->setPicture(layoutIcon(true, true));
-    image(15)->setPicture(layoutIcon(false, false));
-    image(16)->setPicture(layoutIcon(false, true));
-    image(17)->setPicture(resistorPicture(true));
-    image(18)->setPicture(resistorPicture(false));
+    auto grid = [this](int number) { return image(number)->grid(); };
+    image(1)->setPicture(resistorPicture(false, grid(1)));
+    image(2)->setPicture(colourColumn(BandKind::FirstDigit, grid(2)));
+    image(3)->setPicture(colourColumn(BandKind::Digit, grid(3)));
+    image(4)->setPicture(colourColumn(BandKind::Digit, grid(4)));
+    image(5)->setPicture(colourColumn(BandKind::Multiplier, grid(5)));
+    image(6)->setPicture(colourColumn(BandKind::Tolerance, grid(6)));
+    image(7)->setPicture(legendPicture(defaultSurfaceFont(), grid(7)));
+    image(8)->setPicture(layoutIcon(true, true, grid(8)));
+    image(9)->setPicture(layoutIcon(false, false, grid(9)));
+    // Picture stores for the layout switch; never shown themselves, so each is
+    // drawn on the grid of the box that will show it.
+    image(13)->setPicture(layoutIcon(true, false, grid(8)));
+    image(14)->setPicture(layoutIcon(true, true, grid(8)));
+    image(15)->setPicture(layoutIcon(false, false, grid(9)));
+    image(16)->setPicture(layoutIcon(false, true, grid(9)));
+    image(17)->setPicture(resistorPicture(true, grid(1)));
+    image(18)->setPicture(resistorPicture(false, grid(1)));
     for (int n = 13; n <= 18; ++n) image(n)->hide();
 
     image(8)->setToolTip(QStringLiteral("Four-band resistor"));
@@ -173,8 +176,8 @@ void TfmRes::drawCredit() {
 void TfmRes::drawValueFrame() {
     QImage& box = image(12)->canvas();
     box.fill(Qt::black);
-    QPainter painter(&box);
-    painter.fillRect(box.rect().adjusted(1, 1, -1, -1), Qt::white);
+    const int line = image(12)->grid().lineWidth();
+    fillDevicePixels(box, box.rect().adjusted(line, line, -line, -line), Qt::white);
     image(12)->update();
 }
 
@@ -282,8 +285,10 @@ void TfmRes::columnClick(int position) {
     ShowValue();
 }
 
+// The fill runs in device pixels, from the first device pixel of the start point.
 void TfmRes::FillBand(int position, int row) {
-    const QPoint start(bandX[static_cast<std::size_t>(position - 1)], kResistorSize.height() / 2);
+    const QPoint start = image(1)->grid().pixel(
+        QPoint(bandX[static_cast<std::size_t>(position - 1)], kResistorSize.height() / 2));
     borderFill(image(1)->canvas(), start, toQColor(bandColors[static_cast<std::size_t>(row)]).rgb(),
                toQColor(kOutlineGrey).rgb());
     image(1)->update();

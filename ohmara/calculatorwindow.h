@@ -6,9 +6,10 @@
 // and updates the value line.
 //
 // Everything is an ImageBox at a fixed pixel place (createControls); the
-// pictures follow the pixel geometry of geometry.h. The band choices and the
-// value text are ohmara/core; this window only turns pointer positions into rows
-// and draws.
+// pictures follow the pixel geometry of geometry.h, drawn in the device pixels
+// of the screen the window opens on, each on the grid of the box that shows it
+// (pixelgrid.h). The band choices and the value text are ohmara/core; this
+// window only turns pointer positions into rows and draws.
 
 #include <QFont>
 #include <QStringList>

@@ -5,7 +5,8 @@
 
 namespace ohmara {
 
-ImageBox::ImageBox(const QString& name, const QRect& geometry, QWidget* parent) : QWidget(parent) {
+ImageBox::ImageBox(const QString& name, const QRect& geometry, qreal ratio, QWidget* parent)
+    : QWidget(parent), m_grid(ratio, geometry.topLeft()) {
     setObjectName(name);
     setGeometry(geometry);
     setMouseTracking(true);
@@ -17,25 +18,24 @@ void ImageBox::setPicture(const QImage& picture) {
 }
 
 QImage& ImageBox::canvas() {
-    if (m_picture.isNull()) {
-        m_picture = QImage(size(), QImage::Format_RGB32);
-        m_picture.fill(Qt::white);
-    }
+    if (m_picture.isNull())
+        m_picture = m_grid.blankImage(size());
     return m_picture;
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
     if (m_picture.isNull())
         return;
+    // The picture carries its pixel ratio, so it lands one to one on the device.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(QPointF(0, 0), m_picture);
 }
 
 // Every pointer event is accepted: a box the handlers ignore must not pass the
 // movement on to the window, whose own handler clears the read-out strip.
 void ImageBox::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint p = event->position().toPoint();
+    const QPoint p = m_grid.logicalPixel(event->position());
     emit mouseMoved(p.x(), p.y());
 }
 
@@ -50,7 +50,7 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
+    if (rect().contains(m_grid.logicalPixel(event->position())))
         emit clicked();
 }
 

@@ -4,22 +4,31 @@
 // every pointer movement over it (and, while a button is held after a press in
 // it, movements outside it) and reports a click: a left press and release both
 // inside it.
+//
+// Pictures are drawn on the box's own grid of device pixels (pixelgrid.h) and
+// shown one to one; pointer positions are reported in logical pixels, each the
+// logical pixel drawn under the pointer.
 
 #include <QImage>
 #include <QWidget>
+
+#include "ohmara/pixelgrid.h"
 
 namespace ohmara {
 
 class ImageBox final : public QWidget {
     Q_OBJECT
   public:
-    ImageBox(const QString& name, const QRect& geometry, QWidget* parent);
+    // `ratio`: the device pixel ratio its pictures are drawn at.
+    ImageBox(const QString& name, const QRect& geometry, qreal ratio, QWidget* parent);
 
+    // Where the box's logical pixels fall on the device.
+    const PixelGrid& grid() const noexcept { return m_grid; }
     const QImage& picture() const noexcept { return m_picture; }
     // Shows a copy of `picture`; later drawing on this box leaves the original alone.
     void setPicture(const QImage& picture);
     // The drawing surface: the picture, or a white bitmap of the box's size made
-    // on first use. Call update() after drawing.
+    // on first use, in device pixels. Call update() after drawing.
     QImage& canvas();
 
   signals:
@@ -35,6 +44,7 @@ class ImageBox final : public QWidget {
 
   private:
     QImage m_picture;
+    PixelGrid m_grid;
     bool m_pressed = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "ohmara/core/bandstate.h"
 #include "ohmara/geometry.h"
+#include "ohmara/pixelgrid.h"
 #include "ohmara/surfacetext.h"
 
 namespace ohmara {
@@ -48,6 +49,7 @@ const ResistorShape kIconResistor{kIconSize,
                                   1,
                                   1};
 
+// The silhouette of a resistor in device pixels.
 class Mask {
   public:
     explicit Mask(QSize size)
@@ -58,26 +60,28 @@ class Mask {
         return m_bits[index(x, y)];
     }
     void set(const QRect& r, bool on) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) m_bits[index(x, y)] = on;
+        const QRect inside = r & QRect(QPoint(0, 0), m_size);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) m_bits[index(x, y)] = on;
     }
-    // Cuts a staircase of `n` pixels off each corner of `r`.
-    void chamfer(const QRect& r, int n) {
+    // Cuts a staircase of `n` logical pixels off each corner of `r`.
+    void chamfer(const QRect& r, int n, const PixelGrid& grid) {
         for (int i = 0; i < n; ++i) {
             const int len = n - i;
-            set(QRect(r.left(), r.top() + i, len, 1), false);
-            set(QRect(r.right() - len + 1, r.top() + i, len, 1), false);
-            set(QRect(r.left(), r.bottom() - i, len, 1), false);
-            set(QRect(r.right() - len + 1, r.bottom() - i, len, 1), false);
+            set(grid.area(QRect(r.left(), r.top() + i, len, 1)), false);
+            set(grid.area(QRect(r.right() - len + 1, r.top() + i, len, 1)), false);
+            set(grid.area(QRect(r.left(), r.bottom() - i, len, 1)), false);
+            set(grid.area(QRect(r.right() - len + 1, r.bottom() - i, len, 1)), false);
         }
     }
-    // A pixel outside the silhouette that touches it, diagonals included: so the
-    // outline is closed for 4- and 8-connected fills alike.
-    bool onOutline(int x, int y) const {
+    // A pixel outside the silhouette within `width` pixels of it, diagonals
+    // included: an outline `width` pixels thick all round, closed for 4- and
+    // 8-connected fills alike.
+    bool onOutline(int x, int y, int width) const {
         if (at(x, y))
             return false;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -width; dy <= width; ++dy)
+            for (int dx = -width; dx <= width; ++dx)
                 if (at(x + dx, y + dy))
                     return true;
         return false;
@@ -91,56 +95,68 @@ class Mask {
     std::vector<bool> m_bits;
 };
 
-// The resistor without bands: body colour `bodyColor`, or cream with its light
-// and shaded rows when `shaded`.
-QImage drawBlankResistor(const ResistorShape& s, const QColor& bodyColor, bool shaded) {
-    Mask mask(s.size);
-    for (const QRect& part : {s.leftCap, s.body, s.rightCap}) mask.set(part, true);
-    mask.chamfer(s.leftCap, s.chamfer);
-    mask.chamfer(s.rightCap, s.chamfer);
+// The resistor without bands, in device pixels: body colour `bodyColor`, or
+// cream with its light and shaded rows when `shaded`.
+QImage drawBlankResistor(const ResistorShape& s, const QColor& bodyColor, bool shaded,
+                         const PixelGrid& grid) {
+    Mask mask(grid.size(s.size));
+    for (const QRect& part : {s.leftCap, s.body, s.rightCap}) mask.set(grid.area(part), true);
+    mask.chamfer(s.leftCap, s.chamfer, grid);
+    mask.chamfer(s.rightCap, s.chamfer, grid);
+    const int line = grid.lineWidth();
 
-    QImage image(s.size, QImage::Format_RGB32);
+    QImage image(grid.size(s.size), QImage::Format_RGB32);
     image.fill(Qt::white);
-    for (int y = 0; y < s.size.height(); ++y) {
-        for (int x = 0; x < s.size.width(); ++x) {
+    {
+        // The leads first, so the outline drawn over them stays whole.
+        QPainter painter(&image);
+        const int leftEnd = s.leftCap.left() - 2;  // the lead stops at the outline
+        const int rightStart = s.rightCap.right() + 2;
+        for (int row = 0; row < 4; ++row) {
+            const int y = s.leadTop + row;
+            painter.fillRect(grid.area(QRect(0, y, leftEnd + 1, 1)), kLeadShades[row]);
+            painter.fillRect(grid.area(QRect(rightStart, y, s.size.width() - rightStart, 1)),
+                             kLeadShades[row]);
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             if (mask.at(x, y)) {
                 image.setPixelColor(x, y, bodyColor);
-            } else if (mask.onOutline(x, y)) {
+            } else if (mask.onOutline(x, y, line)) {
                 image.setPixelColor(x, y, kOutline);
             }
         }
     }
     if (shaded) {
         for (const QRect& part : {s.leftCap, s.body, s.rightCap}) {
-            for (int x = part.left(); x <= part.right(); ++x) {
-                const int light = part.top() + s.highlightRow;
-                const int dark = part.bottom() - s.shadeRow;
-                if (mask.at(x, light))
-                    image.setPixelColor(x, light, kHighlight);
-                if (mask.at(x, dark))
-                    image.setPixelColor(x, dark, kShade);
+            const QRect columns = grid.area(part);
+            const int light = grid.deviceY(part.top() + s.highlightRow);
+            const int dark = grid.deviceY(part.bottom() - s.shadeRow);
+            for (int y = 0; y < line; ++y) {
+                for (int x = columns.left(); x <= columns.right(); ++x) {
+                    if (mask.at(x, light + y))
+                        image.setPixelColor(x, light + y, kHighlight);
+                    if (mask.at(x, dark + y))
+                        image.setPixelColor(x, dark + y, kShade);
+                }
             }
         }
-    }
-    const int leftEnd = s.leftCap.left() - 2;  // the lead stops at the outline
-    const int rightStart = s.rightCap.right() + 2;
-    for (int row = 0; row < 4; ++row) {
-        const int y = s.leadTop + row;
-        for (int x = 0; x <= leftEnd; ++x) image.setPixelColor(x, y, kLeadShades[row]);
-        for (int x = rightStart; x < s.size.width(); ++x)
-            image.setPixelColor(x, y, kLeadShades[row]);
     }
     return image;
 }
 
-// A band: outline grey on both sides of `interior`, which takes `fill` when given.
-// Above and below, the outline of the body or cap closes it.
-void drawBand(QImage& image, const QRect& interior, const std::optional<QColor>& fill) {
+// A band: a line of outline grey on both sides of `interior`, which takes `fill`
+// when given. Above and below, the outline of the body or cap closes it.
+void drawBand(QImage& image, const QRect& interior, const std::optional<QColor>& fill,
+              const PixelGrid& grid) {
+    const QRect inside = grid.area(interior);
+    const int line = grid.lineWidth();
     QPainter painter(&image);
-    painter.fillRect(QRect(interior.left() - 1, interior.top(), 1, interior.height()), kOutline);
-    painter.fillRect(QRect(interior.right() + 1, interior.top(), 1, interior.height()), kOutline);
+    painter.fillRect(QRect(inside.left() - line, inside.top(), line, inside.height()), kOutline);
+    painter.fillRect(QRect(inside.right() + 1, inside.top(), line, inside.height()), kOutline);
     if (fill)
-        painter.fillRect(interior, *fill);
+        painter.fillRect(inside, *fill);
 }
 
 QColor bandColor(Row row) {
@@ -154,8 +170,8 @@ QRect iconBand(const ResistorShape& s, int left, bool onCap) {
 
 }  // namespace
 
-QImage resistorPicture(bool fourBand) {
-    QImage image = drawBlankResistor(kBigResistor, kCream, true);
+QImage resistorPicture(bool fourBand, const PixelGrid& grid) {
+    QImage image = drawBlankResistor(kBigResistor, kCream, true, grid);
     const std::vector<std::optional<Row>> bands =
         fourBand ? std::vector<std::optional<Row>>{Row::Brown, Row::Black, Row::Red, std::nullopt,
                                                    Row::Gold}
@@ -164,35 +180,41 @@ QImage resistorPicture(bool fourBand) {
     for (int position = 1; position <= kPositionCount; ++position) {
         const auto& row = bands[static_cast<std::size_t>(position - 1)];
         if (row)
-            drawBand(image, bandRegion(position), bandColor(*row));
+            drawBand(image, bandRegion(position), bandColor(*row), grid);
     }
+    image.setDevicePixelRatio(grid.ratio());
     return image;
 }
 
-QImage colourColumn(BandKind kind) {
-    QImage image(kColumnSize, QImage::Format_RGB32);
+QImage colourColumn(BandKind kind, const PixelGrid& grid) {
+    const int line = grid.lineWidth();
+    QImage image(grid.size(kColumnSize), QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    const int w = kColumnSize.width();
-    for (int row = 0; row < kRowCount; ++row) {
-        if (!accepts(kind, row))
-            continue;
-        const int top = row * kCellHeight;
-        painter.fillRect(QRect(0, top, w, kCellHeight), Qt::black);
-        // The first swatch after a gap gets a line above it too, so every
-        // swatch sits inside the grid.
-        const int swatchTop = accepts(kind, row - 1) ? top : top + 1;
-        const QColor swatch = row == rowIndex(Row::Grey)
-                                  ? toQColor(kOutlineGrey)
-                                  : toQColor(bandColors[static_cast<std::size_t>(row)]);
-        painter.fillRect(QRect(QPoint(1, swatchTop), QPoint(w - 2, top + kCellHeight - 2)), swatch);
+    {
+        QPainter painter(&image);
+        for (int row = 0; row < kRowCount; ++row) {
+            if (!accepts(kind, row))
+                continue;
+            const QRect cell =
+                grid.area(QRect(0, row * kCellHeight, kColumnSize.width(), kCellHeight));
+            painter.fillRect(cell, Qt::black);
+            // The first swatch after a gap gets a line above it too, so every
+            // swatch sits inside the grid.
+            const int swatchTop = accepts(kind, row - 1) ? cell.top() : cell.top() + line;
+            const QColor swatch = row == rowIndex(Row::Grey)
+                                      ? toQColor(kOutlineGrey)
+                                      : toQColor(bandColors[static_cast<std::size_t>(row)]);
+            painter.fillRect(QRect(QPoint(cell.left() + line, swatchTop),
+                                   QPoint(cell.right() - line, cell.bottom() - line)),
+                             swatch);
+        }
     }
+    image.setDevicePixelRatio(grid.ratio());
     return image;
 }
 
-QImage legendPicture(const QFont& font) {
-    QImage image(kLegendSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
+QImage legendPicture(const QFont& font, const PixelGrid& grid) {
+    QImage image = grid.blankImage(kLegendSize);
     const QFontMetrics metrics(font);
     for (int row = 0; row < kRowCount; ++row) {
         const std::string_view latin = legendNames[static_cast<std::size_t>(row)];
@@ -206,9 +228,9 @@ QImage legendPicture(const QFont& font) {
     return image;
 }
 
-QImage layoutIcon(bool fourBand, bool coloured) {
+QImage layoutIcon(bool fourBand, bool coloured, const PixelGrid& grid) {
     const ResistorShape& s = kIconResistor;
-    QImage image = drawBlankResistor(s, coloured ? kCream : QColor(Qt::white), coloured);
+    QImage image = drawBlankResistor(s, coloured ? kCream : QColor(Qt::white), coloured, grid);
     struct IconBand {
         int left;
         bool onCap;
@@ -225,8 +247,9 @@ QImage layoutIcon(bool fourBand, bool coloured) {
                                                                          {70, true, Row::Brown}};
     for (const IconBand& b : bands) {
         drawBand(image, iconBand(s, b.left, b.onCap),
-                 coloured ? std::optional<QColor>(bandColor(b.row)) : std::nullopt);
+                 coloured ? std::optional<QColor>(bandColor(b.row)) : std::nullopt, grid);
     }
+    image.setDevicePixelRatio(grid.ratio());
     return image;
 }
 

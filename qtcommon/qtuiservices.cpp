@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "qtcommon/chinesedialogs.h"
+
 namespace qtcommon {
 namespace {
 
@@ -20,6 +22,7 @@ void messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, r.title, r.directory, r.filter);
+    completeChineseTexts(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

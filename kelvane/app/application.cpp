@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "kelvane/app/programicon.h"
+#include "qtcommon/chinesedialogs.h"
 #include "qtcommon/uiservices.h"
 
 namespace kelvane {
@@ -10,6 +11,9 @@ namespace kelvane {
 void setUpApplication(QApplication& app) {
     qtcommon::setApplicationTitle(applicationTitle());
     app.setWindowIcon(programIcon());
+    // Docks and Wayland compositors match the windows to data/kelvane.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));
+    qtcommon::useChineseStandardDialogs();
 }
 
 }  // namespace kelvane

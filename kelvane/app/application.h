@@ -12,7 +12,9 @@ inline QString applicationTitle() {
     return QStringLiteral("Kelvane V1.1");
 }
 
-// Sets the application title, which the standard error box takes as its caption.
+// Sets the application title, which the standard error box takes as its
+// caption, the program icon, the desktop entry the windows belong to, and Qt's
+// standard dialogs in Chinese.
 void setUpApplication(QApplication& app);
 
 }  // namespace kelvane

@@ -1,0 +1,78 @@
+// The manual page of kelvane-calc and its --help describe the same options:
+// every option --help lists has an entry in the page, its tag written as
+// --help writes the option and its value, and the page documents no option
+// that --help lacks. A new option that reaches only one of them fails here.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "kelvane/cli/kelvanecalc.h"
+
+namespace {
+
+std::string outputOf(const std::string& option) {
+    std::ostringstream out, err;
+    EXPECT_EQ(kelvanecalc::runKelvaneCalc({option}, out, err, "."), 0);
+    return out.str();
+}
+
+// The first column of the option lines: "  --power KW     calculated ..." gives
+// "--power KW", "  -h, --help ..." gives "-h, --help".
+std::set<std::string> optionsOfHelp(const std::string& help) {
+    static const std::regex optionLine(R"(^  (-\S.*?)(?:\s{2,}.*)?$)");
+    std::set<std::string> options;
+    std::istringstream lines(help);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_match(line, m, optionLine))
+            options.insert(m[1]);
+    return options;
+}
+
+// Plain text of a roff line: font changes dropped, "\-" a hyphen.
+std::string plainRoff(std::string line) {
+    line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
+    return std::regex_replace(line, std::regex(R"(\\-)"), "-");
+}
+
+// The tags of the page's .TP entries that are options.
+std::set<std::string> optionsOfManPage(std::istream& page) {
+    std::set<std::string> options;
+    bool tagFollows = false;
+    for (std::string line; std::getline(page, line);) {
+        if (tagFollows) {
+            const std::string tag = plainRoff(line);
+            if (tag.starts_with('-'))
+                options.insert(tag);
+        }
+        tagFollows = line == ".TP";
+    }
+    return options;
+}
+
+TEST(ManPage, DocumentsExactlyTheOptionsOfHelp) {
+    const std::set<std::string> help = optionsOfHelp(outputOf("--help"));
+    ASSERT_TRUE(help.contains("--power KW") && help.contains("-h, --help"))
+        << "the option lines of --help were not recognised";
+    std::ifstream page(KELVANE_MAN_PAGE);
+    ASSERT_TRUE(page) << KELVANE_MAN_PAGE;
+    EXPECT_EQ(optionsOfManPage(page), help);
+}
+
+// The page's header names the version that --version shows.
+TEST(ManPage, NamesTheProgramVersion) {
+    std::smatch version;
+    const std::string shown = outputOf("--version");
+    ASSERT_TRUE(std::regex_search(shown, version, std::regex(R"(^kelvane-calc (\S+))")));
+    std::ifstream page(KELVANE_MAN_PAGE);
+    std::string line;
+    while (std::getline(page, line) && !line.starts_with(".TH ")) {
+    }
+    EXPECT_NE(line.find("\"Kelvane " + version[1].str() + "\""), std::string::npos) << line;
+}
+
+}  // namespace

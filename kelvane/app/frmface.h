@@ -83,8 +83,6 @@ class TfrmFace : public QWidget {
     void FormDestroy();
     void btnExitClick();
     void connectHandlers();
-    template <typename Sender, typename Signal, typename Handler>
-    void bind(Sender* sender, Signal signal, Handler handler);
 
     // Design inputs (frmface_inputs.cpp)
     void CalcLoadCurrent();

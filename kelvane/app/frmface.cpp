@@ -49,10 +49,8 @@ void TfrmFace::FormCreate() {
     m_saveCount = 0;
     m_saveFileChosen = false;
     setWindowTitle(applicationTitle() + QStringLiteral(" []"));
-    m_crossX = -1;
+    m_chartPanel->resetCrossHair();
     m_circuit.Ki = kStart.Ki;
-    m_crossColor = Qt::yellow;
-    m_crossStyle = Qt::SolidLine;
     m_exePath = QDir::fromNativeSeparators(m_programFolder);
     if (!m_exePath.endsWith(QLatin1Char('/'))) {
         m_exePath += QLatin1Char('/');

@@ -59,9 +59,8 @@ TfrmSJK::TfrmSJK(QWidget* parent)
       m_model(new CableGridModel(this)),
       m_delegate(
           new CellDelegate([this](QKeyEvent* event) { return sgKeyPress(event, true); }, this)),
-      sg(new QTableView(this)),
-      SpinButton1(new SpinButton(this)),
-      OKBottomDlg(new TOKBottomDlg(this)) {
+      m_ui{.sg = new QTableView(this), .SpinButton1 = new SpinButton(this)},
+      m_OKBottomDlg(new TOKBottomDlg(this)) {
     setObjectName(QStringLiteral("frmSJK"));
     QFont bold = font();
     bold.setPixelSize(17);
@@ -70,6 +69,7 @@ TfrmSJK::TfrmSJK(QWidget* parent)
 
     buildGrid();
     buildButtons();
+    connectHandlers();
 
     // FormCreate
     m_fileChosen = false;
@@ -79,33 +79,33 @@ TfrmSJK::TfrmSJK(QWidget* parent)
     resize(560, 384);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
-    sg->setFocus();
+    m_ui.sg->setFocus();
 }
 
 void TfrmSJK::buildGrid() {
-    sg->setObjectName(QStringLiteral("sg"));
-    sg->setToolTip(QStringLiteral("双击可编辑数据,按保存钮存盘"));
-    sg->setModel(m_model);
-    sg->setItemDelegate(m_delegate);
-    sg->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                        QAbstractItemView::AnyKeyPressed);
-    sg->setTabKeyNavigation(true);
-    sg->setWordWrap(false);
-    sg->verticalHeader()->hide();
-    sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView* header = sg->horizontalHeader();
+    m_ui.sg->setObjectName(QStringLiteral("sg"));
+    m_ui.sg->setToolTip(QStringLiteral("双击可编辑数据,按保存钮存盘"));
+    m_ui.sg->setModel(m_model);
+    m_ui.sg->setItemDelegate(m_delegate);
+    m_ui.sg->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui.sg->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_ui.sg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    m_ui.sg->setTabKeyNavigation(true);
+    m_ui.sg->setWordWrap(false);
+    m_ui.sg->verticalHeader()->hide();
+    m_ui.sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = m_ui.sg->horizontalHeader();
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    sg->installEventFilter(this);
+    m_ui.sg->installEventFilter(this);
 
     // A reset (clearing, loading) drops the current cell; the grid always has
     // one, on the first row, in the column the user was in.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_columnBeforeReset = std::max(sg->currentIndex().column(), 0); });
+            [this] { m_columnBeforeReset = std::max(m_ui.sg->currentIndex().column(), 0); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         fitColumns();
         selectRow(0);
@@ -115,8 +115,8 @@ void TfrmSJK::buildGrid() {
 void TfrmSJK::fitColumns() {
     // The standard widths are too narrow for some headers and numbers in a
     // bold 17-pixel font; a column is widened, never cut.
-    QHeaderView* header = sg->horizontalHeader();
-    const QAbstractItemView* view = sg;  // QTableView hides this overload
+    QHeaderView* header = m_ui.sg->horizontalHeader();
+    const QAbstractItemView* view = m_ui.sg;  // QTableView hides this overload
     for (int column = 0; column < CableGridModel::ColumnCount; ++column) {
         const int needed =
             std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
@@ -125,27 +125,17 @@ void TfrmSJK::fitColumns() {
 }
 
 void TfrmSJK::buildButtons() {
-    auto bind = [this](QPushButton* b, void (TfrmSJK::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            qtcommon::guarded(this, [this, handler] { (this->*handler)(); });
-        });
-    };
+    QFrame* bottom = m_ui.Panel1 = loweredPanel(QStringLiteral("Panel1"), this);
+    QFrame* spinPanel = m_ui.Panel2 = loweredPanel(QStringLiteral("Panel2"), bottom);
+    QFrame* rowPanel = m_ui.Panel3 = loweredPanel(QStringLiteral("Panel3"), bottom);
+    QFrame* filePanel = m_ui.Panel4 = loweredPanel(QStringLiteral("Panel4"), bottom);
 
-    QFrame* bottom = loweredPanel(QStringLiteral("Panel1"), this);
-    QFrame* spinPanel = loweredPanel(QStringLiteral("Panel2"), bottom);
-    QFrame* rowPanel = loweredPanel(QStringLiteral("Panel3"), bottom);
-    QFrame* filePanel = loweredPanel(QStringLiteral("Panel4"), bottom);
-
-    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
-    SpinButton1->setToolTip(QStringLiteral("整行数据上下移动"));
-    SpinButton1->setParent(spinPanel);
+    m_ui.SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    m_ui.SpinButton1->setToolTip(QStringLiteral("整行数据上下移动"));
+    m_ui.SpinButton1->setParent(spinPanel);
     auto* spinLayout = new QVBoxLayout(spinPanel);
     spinLayout->setContentsMargins(2, 2, 2, 2);
-    spinLayout->addWidget(SpinButton1);
-    connect(SpinButton1, &SpinButton::downClicked, this,
-            [this] { qtcommon::guarded(this, [this] { SpinButton1DownClick(); }); });
-    connect(SpinButton1, &SpinButton::upClicked, this,
-            [this] { qtcommon::guarded(this, [this] { SpinButton1UpClick(); }); });
+    spinLayout->addWidget(m_ui.SpinButton1);
 
     auto* rowLayout = new QHBoxLayout(rowPanel);
     auto* fileLayout = new QHBoxLayout(filePanel);
@@ -154,18 +144,18 @@ void TfrmSJK::buildButtons() {
         const char* name;
         const char* caption;
         const char* hint;
-        void (TfrmSJK::*handler)();
+        QPushButton* SJKControls::*control;
         bool atRight;
     } buttons[] = {
-        {rowLayout, "btnInsert", "新截面", "加入新的截面", &TfrmSJK::btnInsertClick, false},
-        {rowLayout, "btnDel", "删除截面", "删除该截面所有数据", &TfrmSJK::btnDelClick, false},
-        {rowLayout, "btnSort", "整理", "按截面从大到小排列", &TfrmSJK::btnSortClick, false},
-        {rowLayout, "btnHelp", "帮助", "显示数据格式要求", &TfrmSJK::btnHelpClick, true},
-        {fileLayout, "btnNew", "新电缆", "增加新的电缆种类", &TfrmSJK::btnNewClick, false},
-        {fileLayout, "btnOpen", "打开", "打开现有的电缆数据库", &TfrmSJK::btnOpenClick, false},
-        {fileLayout, "btnSave", "保存", "保存当前电缆数据", &TfrmSJK::btnSaveClick, false},
-        {fileLayout, "btnSaveAs", "另存为", "当前电缆换名存盘", &TfrmSJK::btnSaveAsClick, false},
-        {fileLayout, "btnExit", "退出", "", &TfrmSJK::btnExitClick, true},
+        {rowLayout, "btnInsert", "新截面", "加入新的截面", &SJKControls::btnInsert, false},
+        {rowLayout, "btnDel", "删除截面", "删除该截面所有数据", &SJKControls::btnDel, false},
+        {rowLayout, "btnSort", "整理", "按截面从大到小排列", &SJKControls::btnSort, false},
+        {rowLayout, "btnHelp", "帮助", "显示数据格式要求", &SJKControls::btnHelp, true},
+        {fileLayout, "btnNew", "新电缆", "增加新的电缆种类", &SJKControls::btnNew, false},
+        {fileLayout, "btnOpen", "打开", "打开现有的电缆数据库", &SJKControls::btnOpen, false},
+        {fileLayout, "btnSave", "保存", "保存当前电缆数据", &SJKControls::btnSave, false},
+        {fileLayout, "btnSaveAs", "另存为", "当前电缆换名存盘", &SJKControls::btnSaveAs, false},
+        {fileLayout, "btnExit", "退出", "", &SJKControls::btnExit, true},
     };
     for (const auto& entry : buttons) {
         if (entry.atRight) {
@@ -174,7 +164,7 @@ void TfrmSJK::buildButtons() {
         QPushButton* b = button(QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption),
                                 QString::fromUtf8(entry.hint), entry.row->parentWidget());
         entry.row->addWidget(b);
-        bind(b, entry.handler);
+        m_ui.*entry.control = b;
     }
     for (QHBoxLayout* row : {rowLayout, fileLayout}) row->setContentsMargins(4, 3, 4, 3);
 
@@ -191,20 +181,36 @@ void TfrmSJK::buildButtons() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
-    layout->addWidget(sg, 1);
+    layout->addWidget(m_ui.sg, 1);
     layout->addWidget(bottom);
+}
+
+void TfrmSJK::connectHandlers() {
+    using qtcommon::connectGuarded;
+    const SJKControls& c = m_ui;
+    connectGuarded(c.SpinButton1, &SpinButton::downClicked, this, &TfrmSJK::SpinButton1DownClick);
+    connectGuarded(c.SpinButton1, &SpinButton::upClicked, this, &TfrmSJK::SpinButton1UpClick);
+    connectGuarded(c.btnInsert, &QPushButton::clicked, this, &TfrmSJK::btnInsertClick);
+    connectGuarded(c.btnDel, &QPushButton::clicked, this, &TfrmSJK::btnDelClick);
+    connectGuarded(c.btnSort, &QPushButton::clicked, this, &TfrmSJK::btnSortClick);
+    connectGuarded(c.btnHelp, &QPushButton::clicked, this, &TfrmSJK::btnHelpClick);
+    connectGuarded(c.btnNew, &QPushButton::clicked, this, &TfrmSJK::btnNewClick);
+    connectGuarded(c.btnOpen, &QPushButton::clicked, this, &TfrmSJK::btnOpenClick);
+    connectGuarded(c.btnSave, &QPushButton::clicked, this, &TfrmSJK::btnSaveClick);
+    connectGuarded(c.btnSaveAs, &QPushButton::clicked, this, &TfrmSJK::btnSaveAsClick);
+    connectGuarded(c.btnExit, &QPushButton::clicked, this, &TfrmSJK::btnExitClick);
 }
 
 // --- grid helpers -----------------------------------------------------------
 
 int TfrmSJK::selectedRow() const {
-    return std::max(sg->currentIndex().row(), 0);
+    return std::max(m_ui.sg->currentIndex().row(), 0);
 }
 
 void TfrmSJK::selectRow(int row) {
     const int column =
-        sg->currentIndex().isValid() ? sg->currentIndex().column() : m_columnBeforeReset;
-    sg->setCurrentIndex(m_model->index(row, column));
+        m_ui.sg->currentIndex().isValid() ? m_ui.sg->currentIndex().column() : m_columnBeforeReset;
+    m_ui.sg->setCurrentIndex(m_model->index(row, column));
 }
 
 void TfrmSJK::finishEditing() {
@@ -221,7 +227,7 @@ void TfrmSJK::setFileCaption() {
 }
 
 bool TfrmSJK::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sg && event->type() == QEvent::KeyPress) {
+    if (watched == m_ui.sg && event->type() == QEvent::KeyPress) {
         return sgKeyPress(static_cast<QKeyEvent*>(event), m_delegate->isEditing());
     }
     return QWidget::eventFilter(watched, event);
@@ -237,7 +243,7 @@ bool TfrmSJK::sgKeyPress(QKeyEvent* event, bool editing) {
         case CellKey::RefusedOpensEditor:
             qtcommon::ui().beep();
             if (!editing)
-                sg->edit(sg->currentIndex());
+                m_ui.sg->edit(m_ui.sg->currentIndex());
             return true;
         case CellKey::Refused:
             qtcommon::ui().beep();
@@ -357,7 +363,7 @@ void TfrmSJK::SpinButton1UpClick() {
 }
 
 void TfrmSJK::btnHelpClick() {
-    OKBottomDlg->showHelp();
+    m_OKBottomDlg->showHelp();
 }
 
 }  // namespace lumoset

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 
+class QFrame;
 class QKeyEvent;
 class QPushButton;
 class QTableView;
@@ -22,6 +23,25 @@ class CellDelegate;
 class SpinButton;
 class TOKBottomDlg;
 
+// The window's controls by their names; the window owns them as their parent.
+struct SJKControls {
+    QTableView* sg = nullptr;
+    SpinButton* SpinButton1 = nullptr;
+    QFrame* Panel1 = nullptr;  // the strip under the grid
+    QFrame* Panel2 = nullptr;  // around the spin button
+    QFrame* Panel3 = nullptr;  // row buttons
+    QFrame* Panel4 = nullptr;  // file buttons
+    QPushButton* btnInsert = nullptr;
+    QPushButton* btnDel = nullptr;
+    QPushButton* btnSort = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnNew = nullptr;
+    QPushButton* btnOpen = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnSaveAs = nullptr;
+    QPushButton* btnExit = nullptr;
+};
+
 class TfrmSJK : public QWidget {
     Q_OBJECT
   public:
@@ -30,7 +50,7 @@ class TfrmSJK : public QWidget {
     const QString& currentFile() const noexcept { return m_currentFile; }
     bool fileChosen() const noexcept { return m_fileChosen; }
     CableGridModel& model() const noexcept { return *m_model; }
-    TOKBottomDlg& helpWindow() const noexcept { return *OKBottomDlg; }
+    TOKBottomDlg& helpWindow() const noexcept { return *m_OKBottomDlg; }
 
   public slots:
     void btnOpenClick();
@@ -51,6 +71,7 @@ class TfrmSJK : public QWidget {
   private:
     void buildGrid();
     void buildButtons();
+    void connectHandlers();
     void fitColumns();
     // The key filter of the grid and its cell editor; true when the key is
     // swallowed.
@@ -68,9 +89,8 @@ class TfrmSJK : public QWidget {
 
     CableGridModel* m_model;
     CellDelegate* m_delegate;
-    QTableView* sg;
-    SpinButton* SpinButton1;
-    TOKBottomDlg* OKBottomDlg;
+    SJKControls m_ui;
+    TOKBottomDlg* m_OKBottomDlg;
 
     QString m_currentFile;
     bool m_fileChosen = false;

@@ -84,7 +84,7 @@ void TfmRes::createControls() {
     // The pictures are drawn for the screen the window opens on.
     const qreal ratio = devicePixelRatioF();
     for (const Control& c : controls) {
-        m_images[static_cast<std::size_t>(c.number - 1)] =
+        m_ui.images[static_cast<std::size_t>(c.number - 1)] =
             new ImageBox(QStringLiteral("Image%1").arg(c.number), c.geometry, ratio, this);
     }
     auto grid = [this](int number) { return image(number)->grid(); };
@@ -114,29 +114,21 @@ void TfmRes::createControls() {
 }
 
 void TfmRes::connectHandlers() {
-    auto onMove = [this](int number, void (TfmRes::*handler)(int, int)) {
-        connect(image(number), &ImageBox::mouseMoved, this, [this, handler](int x, int y) {
-            qtcommon::guarded(this, [&] { (this->*handler)(x, y); });
-        });
-    };
-    auto onEvent = [this](int number, auto signal, void (TfmRes::*handler)()) {
-        connect(image(number), signal, this,
-                [this, handler] { qtcommon::guarded(this, [&] { (this->*handler)(); }); });
-    };
-    onMove(2, &TfmRes::Image2MouseMove);
-    onMove(3, &TfmRes::Image3MouseMove);
-    onMove(4, &TfmRes::Image4MouseMove);
-    onMove(5, &TfmRes::Image5MouseMove);
-    onMove(6, &TfmRes::Image6MouseMove);
-    onEvent(1, &ImageBox::mouseMoved, &TfmRes::Image1MouseMove);
-    onEvent(7, &ImageBox::mouseMoved, &TfmRes::Image7MouseMove);
-    onEvent(2, &ImageBox::clicked, &TfmRes::Image2Click);
-    onEvent(3, &ImageBox::clicked, &TfmRes::Image3Click);
-    onEvent(4, &ImageBox::clicked, &TfmRes::Image4Click);
-    onEvent(5, &ImageBox::clicked, &TfmRes::Image5Click);
-    onEvent(6, &ImageBox::clicked, &TfmRes::Image6Click);
-    onEvent(8, &ImageBox::clicked, &TfmRes::Image8Click);
-    onEvent(9, &ImageBox::clicked, &TfmRes::Image9Click);
+    using qtcommon::connectGuarded;
+    connectGuarded(image(2), &ImageBox::mouseMoved, this, &TfmRes::Image2MouseMove);
+    connectGuarded(image(3), &ImageBox::mouseMoved, this, &TfmRes::Image3MouseMove);
+    connectGuarded(image(4), &ImageBox::mouseMoved, this, &TfmRes::Image4MouseMove);
+    connectGuarded(image(5), &ImageBox::mouseMoved, this, &TfmRes::Image5MouseMove);
+    connectGuarded(image(6), &ImageBox::mouseMoved, this, &TfmRes::Image6MouseMove);
+    connectGuarded(image(1), &ImageBox::mouseMoved, this, &TfmRes::Image1MouseMove);
+    connectGuarded(image(7), &ImageBox::mouseMoved, this, &TfmRes::Image7MouseMove);
+    connectGuarded(image(2), &ImageBox::clicked, this, &TfmRes::Image2Click);
+    connectGuarded(image(3), &ImageBox::clicked, this, &TfmRes::Image3Click);
+    connectGuarded(image(4), &ImageBox::clicked, this, &TfmRes::Image4Click);
+    connectGuarded(image(5), &ImageBox::clicked, this, &TfmRes::Image5Click);
+    connectGuarded(image(6), &ImageBox::clicked, this, &TfmRes::Image6Click);
+    connectGuarded(image(8), &ImageBox::clicked, this, &TfmRes::Image8Click);
+    connectGuarded(image(9), &ImageBox::clicked, this, &TfmRes::Image9Click);
 }
 
 // --- start-up -------------------------------------------------------------

@@ -22,6 +22,12 @@ namespace ohmara {
 
 class ImageBox;
 
+// The window's controls: the picture boxes Image1 ... Image18, at index number - 1.
+// The window owns them as their parent.
+struct ResControls {
+    std::array<ImageBox*, 18> images{};
+};
+
 class TfmRes final : public QWidget {
     Q_OBJECT
   public:
@@ -76,9 +82,9 @@ class TfmRes final : public QWidget {
     void ShowReadout(const QString& text, int position);
     void FillBand(int position, int row);
 
-    ImageBox* image(int number) const { return m_images[static_cast<std::size_t>(number - 1)]; }
+    ImageBox* image(int number) const { return m_ui.images[static_cast<std::size_t>(number - 1)]; }
 
-    std::array<ImageBox*, 18> m_images{};
+    ResControls m_ui;
     BandState m_state;
     int m_hoverRow = 0;
     QString m_titleFont;

@@ -2,8 +2,17 @@
 // Exceptions never cross Qt's event loop: every handler bound to a signal runs
 // inside guarded(), which shows an escaping error in the standard error box and
 // lets the program go on with whatever the handler changed before the error.
+//
+// Windows bind their handlers with connectGuarded(), the one way to do it:
+//
+//     connectGuarded(m_ui.btnCalc, &QPushButton::clicked, this, &TfrmFace::btnJSClick);
+//     connectGuarded(m_ui.btnIdz3K, &QToolButton::clicked, this,
+//                    [this] { btnIdz3KClick(m_ui.btnIdz3K); });
 
+#include <QObject>
 #include <QString>
+#include <QWidget>
+#include <concepts>
 #include <exception>
 #include <utility>
 
@@ -20,6 +29,40 @@ void guarded(QWidget* parent, Handler&& handler) noexcept {
     } catch (...) {
         ui().showError(parent, QStringLiteral("Unknown error"));
     }
+}
+
+// The widget an error of `receiver`'s handlers is shown over: the receiver
+// itself when it is a widget, else the nearest widget it belongs to.
+inline QWidget* errorBoxParent(QObject* receiver) noexcept {
+    for (QObject* o = receiver; o; o = o->parent()) {
+        if (o->isWidgetType()) {
+            return static_cast<QWidget*>(o);
+        }
+    }
+    return nullptr;
+}
+
+// Runs the member function `handler` of `receiver` inside guarded() on every
+// `signal` of `sender`. Like a slot, the handler takes the signal's first
+// arguments or none. The connection ends with either object.
+template <typename Sender, typename Signal, typename Receiver, typename... Args>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*handler)(Args...)) {
+    return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
+        guarded(errorBoxParent(receiver), [&] { (receiver->*handler)(args...); });
+    });
+}
+
+// The same for a handler that needs more than the signal gives (which button
+// was pressed, say): a callable taking nothing, run for `receiver`.
+template <typename Sender, typename Signal, typename Handler>
+requires std::invocable<Handler&> QMetaObject::Connection connectGuarded(const Sender* sender,
+                                                                         Signal signal,
+                                                                         QObject* receiver,
+                                                                         Handler handler) {
+    return QObject::connect(sender, signal, receiver, [receiver, handler = std::move(handler)] {
+        guarded(errorBoxParent(receiver), handler);
+    });
 }
 
 }  // namespace qtcommon

@@ -49,10 +49,8 @@ void TfrmFace::FormCreate() {
     m_saveCount = 0;
     m_saveFileChosen = false;
     setWindowTitle(applicationTitle() + QStringLiteral(" []"));
-    m_crossX = -1;
+    m_chartPanel->resetCrossHair();
     m_circuit.Ki = kStart.Ki;
-    m_crossColor = Qt::yellow;
-    m_crossStyle = Qt::SolidLine;
     m_exePath = QDir::fromNativeSeparators(m_programFolder);
     if (!m_exePath.endsWith(QLatin1Char('/'))) {
         m_exePath += QLatin1Char('/');
@@ -90,48 +88,47 @@ void TfrmFace::btnExitClick() {
     close();
 }
 
-template <typename Sender, typename Signal, typename Handler>
-void TfrmFace::bind(Sender* sender, Signal signal, Handler handler) {
-    connect(sender, signal, this, [this, handler] { qtcommon::guarded(this, [&] { handler(); }); });
-}
-
 void TfrmFace::connectHandlers() {
+    using qtcommon::connectGuarded;
     const FaceControls& c = m_ui;
-    bind(c.editPjs, &QLineEdit::textChanged, [this] { cmbPhaseChange(); });
-    bind(c.seditCOS, &TCosSpinEdit::changed, [this] { cmbPhaseChange(); });
-    bind(c.cmbPhase, &QComboBox::activated, [this] { cmbPhaseChange(); });
-    bind(c.cmbSwitchCurrent, &QComboBox::activated, [this] { cmbSwitchCurrentChange(); });
-    bind(c.editVoltageDrop, &QLineEdit::textChanged, [this] { editVoltageDropChange(); });
-    bind(c.editLength, &QLineEdit::textChanged, [this] { editLengthChange(); });
-    bind(c.editCoefficient, &QLineEdit::textChanged, [this] { editCoefficientChange(); });
+    connectGuarded(c.editPjs, &QLineEdit::textChanged, this, &TfrmFace::cmbPhaseChange);
+    connectGuarded(c.seditCOS, &TCosSpinEdit::changed, this, &TfrmFace::cmbPhaseChange);
+    connectGuarded(c.cmbPhase, &QComboBox::activated, this, &TfrmFace::cmbPhaseChange);
+    connectGuarded(c.cmbSwitchCurrent, &QComboBox::activated, this,
+                   &TfrmFace::cmbSwitchCurrentChange);
+    connectGuarded(c.editVoltageDrop, &QLineEdit::textChanged, this,
+                   &TfrmFace::editVoltageDropChange);
+    connectGuarded(c.editLength, &QLineEdit::textChanged, this, &TfrmFace::editLengthChange);
+    connectGuarded(c.editCoefficient, &QLineEdit::textChanged, this,
+                   &TfrmFace::editCoefficientChange);
     // The numeric boxes' key presses (editPJSKeyPress, editLengthKeyPress) are
     // the numeric key filter; their exits are watched in eventFilter.
     for (QLineEdit* box : {c.editPjs, c.editVoltageDrop, c.editLength, c.editCoefficient}) {
         box->installEventFilter(new qtcommon::NumericKeyFilter(box));
         box->installEventFilter(this);
     }
-    bind(c.cmbCableType, &QComboBox::activated, [this] { cmbCableTypeChange(); });
+    connectGuarded(c.cmbCableType, &QComboBox::activated, this, &TfrmFace::cmbCableTypeChange);
     connectOutput();
 
-    bind(c.btnJZ, &QToolButton::clicked, [this] { btnJZ1Click(); });
+    connectGuarded(c.btnJZ, &QToolButton::clicked, this, &TfrmFace::btnJZ1Click);
     connect(c.btnJZ, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_ui.JZPopupMenu->popup(m_ui.btnJZ->mapToGlobal(at)); });
-    bind(c.btnIdz3K, &QToolButton::clicked, [this] { btnIdz3KClick(m_ui.btnIdz3K); });
-    bind(c.btnIdz3K2, &QToolButton::clicked, [this] { btnIdz3KClick(m_ui.btnIdz3K2); });
-    connect(c.JZPopupMenu, &QMenu::triggered, this,
-            [this](QAction* item) { qtcommon::guarded(this, [&] { JZ04Click(item); }); });
-    connect(c.KiPopupMenu, &QMenu::triggered, this,
-            [this](QAction* item) { qtcommon::guarded(this, [&] { JZ3Click(item); }); });
+    connectGuarded(c.btnIdz3K, &QToolButton::clicked, this,
+                   [this] { btnIdz3KClick(m_ui.btnIdz3K); });
+    connectGuarded(c.btnIdz3K2, &QToolButton::clicked, this,
+                   [this] { btnIdz3KClick(m_ui.btnIdz3K2); });
+    connectGuarded(c.JZPopupMenu, &QMenu::triggered, this, &TfrmFace::JZ04Click);
+    connectGuarded(c.KiPopupMenu, &QMenu::triggered, this, &TfrmFace::JZ3Click);
 
-    bind(c.btnJS, &QToolButton::clicked, [this] { btnJSClick(); });
-    bind(c.btnCalc, &QPushButton::clicked, [this] { btnJSClick(); });
-    bind(c.btnExit, &QToolButton::clicked, [this] { btnExitClick(); });
-    bind(c.btnExit2, &QPushButton::clicked, [this] { btnExitClick(); });
-    bind(c.btnJZMore, &QToolButton::clicked, [this] { btnJZMoreClick(); });
-    bind(c.btnCableMore, &QToolButton::clicked, [this] { btnCableMoreClick(); });
-    bind(c.btnHelp, &QToolButton::clicked, [this] { btnHelpClick(); });
-    bind(c.btnHelp2, &QPushButton::clicked, [this] { btnHelpClick(); });
-    bind(c.btnLabel, &QToolButton::clicked, [this] { btnHelpClick(); });
+    connectGuarded(c.btnJS, &QToolButton::clicked, this, &TfrmFace::btnJSClick);
+    connectGuarded(c.btnCalc, &QPushButton::clicked, this, &TfrmFace::btnJSClick);
+    connectGuarded(c.btnExit, &QToolButton::clicked, this, &TfrmFace::btnExitClick);
+    connectGuarded(c.btnExit2, &QPushButton::clicked, this, &TfrmFace::btnExitClick);
+    connectGuarded(c.btnJZMore, &QToolButton::clicked, this, &TfrmFace::btnJZMoreClick);
+    connectGuarded(c.btnCableMore, &QToolButton::clicked, this, &TfrmFace::btnCableMoreClick);
+    connectGuarded(c.btnHelp, &QToolButton::clicked, this, &TfrmFace::btnHelpClick);
+    connectGuarded(c.btnHelp2, &QPushButton::clicked, this, &TfrmFace::btnHelpClick);
+    connectGuarded(c.btnLabel, &QToolButton::clicked, this, &TfrmFace::btnHelpClick);
     connectChart();
 }
 

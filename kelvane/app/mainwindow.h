@@ -8,7 +8,8 @@
 // do: mainwindow.cpp (start and end), mainwindow_inputs.cpp (design inputs and load
 // current), mainwindow_menus.cpp (quick menus), mainwindow_library.cpp (cable types),
 // mainwindow_calculate.cpp (the selection engine), mainwindow_chart.cpp (the result
-// chart's drawing hooks, mouse read-out, zoom and show/hide), mainwindow_output.cpp
+// chart's drawing hooks, mouse read-out, zoom and show/hide, handed on to
+// ChartPanel in chartpanel.h), mainwindow_output.cpp
 // (saving, printing and the user name), mainwindow_outside.cpp (the outside
 // library's dialogs), mainwindow_help.cpp (the help dialog).
 
@@ -21,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "kelvane/app/chartpanel.h"
 #include "kelvane/app/mainwindowcontrols.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
@@ -64,10 +66,10 @@ class TfrmFace : public QWidget {
     // The clock that stamps saved result blocks; tests set a fixed one.
     void setClock(std::function<QDateTime()> now);
     bool calculated() const noexcept { return m_calculated; }
-    int crossX() const noexcept { return m_crossX; }
-    int crossY() const noexcept { return m_crossY; }
-    const QColor& crossColor() const noexcept { return m_crossColor; }
-    Qt::PenStyle crossStyle() const noexcept { return m_crossStyle; }
+    int crossX() const noexcept { return m_chartPanel->crossX(); }
+    int crossY() const noexcept { return m_chartPanel->crossY(); }
+    const QColor& crossColor() const noexcept { return m_chartPanel->crossColor(); }
+    Qt::PenStyle crossStyle() const noexcept { return m_chartPanel->crossStyle(); }
 
     // What the result chart shows: the series of the last calculation.
     const ChartData& chartData() const noexcept { return m_chartData; }
@@ -83,8 +85,6 @@ class TfrmFace : public QWidget {
     void FormDestroy();
     void btnExitClick();
     void connectHandlers();
-    template <typename Sender, typename Signal, typename Handler>
-    void bind(Sender* sender, Signal signal, Handler handler);
 
     // Design inputs (mainwindow_inputs.cpp)
     void CalcLoadCurrent();
@@ -133,7 +133,7 @@ class TfrmFace : public QWidget {
     // Help (mainwindow_help.cpp)
     void btnHelpClick();
 
-    // Result chart (mainwindow_chart.cpp)
+    // Result chart (mainwindow_chart.cpp; the work is ChartPanel's)
     void connectChart();
     void Series1BeforeDrawValues(chart::ChartCanvas& canvas);
     void Series2AfterDrawValues(chart::ChartCanvas& canvas);
@@ -145,11 +145,9 @@ class TfrmFace : public QWidget {
     void btnShowClick();
 
     FaceControls m_ui;
+    // The chart side and the cross-hair fields; made by connectChart, a child of the window.
+    ChartPanel* m_chartPanel = nullptr;
 
-    int m_crossX = -1;
-    int m_crossY = 0;
-    QColor m_crossColor = Qt::yellow;
-    Qt::PenStyle m_crossStyle = Qt::SolidLine;
     bool m_calculated = false;
     // The design-input fields Pjs, Ijs, cosPhi, Idz, JZ, lineLength, voltageDrop
     // and Ki. Phase, laying medium and ambient temperature stay in their
@@ -169,7 +167,6 @@ class TfrmFace : public QWidget {
     TAboutDlg* m_AboutDlg = nullptr;
     // The chart's series and axes; the engine fills them, the chart draws them.
     ChartData m_chartData;
-    int m_widthWithChart = 0;  // the window's width when the chart side was last hidden
 };
 
 }  // namespace kelvane

@@ -33,14 +33,11 @@ void TfrmFace::setClock(std::function<QDateTime()> now) {
 }
 
 void TfrmFace::connectOutput() {
-    const auto onClick = [this](QToolButton* button, void (TfrmFace::*handler)()) {
-        connect(button, &QToolButton::clicked, this,
-                [this, handler] { qtcommon::guarded(this, [&] { (this->*handler)(); }); });
-    };
-    onClick(m_ui.btnSave, &TfrmFace::btnSaveClick);
-    onClick(m_ui.btnSaveAs, &TfrmFace::btnSaveAsClick);
-    onClick(m_ui.btnPrint, &TfrmFace::btnPrintClick);
-    onClick(m_ui.btnLog, &TfrmFace::btnLogClick);
+    using qtcommon::connectGuarded;
+    connectGuarded(m_ui.btnSave, &QToolButton::clicked, this, &TfrmFace::btnSaveClick);
+    connectGuarded(m_ui.btnSaveAs, &QToolButton::clicked, this, &TfrmFace::btnSaveAsClick);
+    connectGuarded(m_ui.btnPrint, &QToolButton::clicked, this, &TfrmFace::btnPrintClick);
+    connectGuarded(m_ui.btnLog, &QToolButton::clicked, this, &TfrmFace::btnLogClick);
 }
 
 void TfrmFace::btnSaveClick() {

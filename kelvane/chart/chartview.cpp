@@ -207,8 +207,7 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
         m_dragNow = at;
         update(rubberBand().adjusted(-1, -1, 1, 1));
     }
-    if (m_mouseMove)
-        m_mouseMove(at.x(), at.y());
+    emit mouseMoved(at.x(), at.y());
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {

@@ -9,10 +9,11 @@
 // chart: drawing the same one again removes it. Every new drawing of the chart
 // wipes the cross-hairs and then calls the after-draw hook.
 //
-// The main window (mainwindow_chart.cpp) gives the chart its ChartData and hooks
-// its handlers in: Series1BeforeDrawValues and Series2AfterDrawValues draw the
-// level outlines (levelpainter.h), Chart1AfterDraw forgets the cross-hair, and
-// Chart1MouseMove moves it (readout.h: moveCrossHair) and fills the read-outs
+// The main window's chart side (kelvane/app/chartpanel.h) gives the chart its
+// ChartData and hooks its handlers in: Series1BeforeDrawValues and
+// Series2AfterDrawValues draw the level outlines (levelpainter.h),
+// Chart1AfterDraw forgets the cross-hair, and Chart1MouseMove, on mouseMoved,
+// moves it (readout.h: moveCrossHair) and fills the read-outs
 // (readoutlabels.h). After the engine has filled the data, also after a fault,
 // the window calls refresh().
 
@@ -55,8 +56,6 @@ class ChartView : public QWidget {
         m_hooks.series2AfterDrawValues = std::move(hook);
     }
     void setAfterDraw(std::function<void()> hook) { m_afterDraw = std::move(hook); }
-    // Called with the mouse position in chart pixels on every move over the chart.
-    void setMouseMove(std::function<void(int x, int y)> hook) { m_mouseMove = std::move(hook); }
 
     // Draws a cross-hair by exclusive or at (x, y): a vertical line through the
     // front plot rectangle and a horizontal one across the rear wall. Drawing
@@ -83,6 +82,10 @@ class ChartView : public QWidget {
     int drawCount() const noexcept { return m_drawCount; }
 
     QSize sizeHint() const override { return {385, 330}; }
+
+  signals:
+    // Every mouse move over the chart, at the mouse position in chart pixels.
+    void mouseMoved(int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,7 +117,6 @@ class ChartView : public QWidget {
     ChartFonts m_fonts;
     ChartHooks m_hooks;
     std::function<void()> m_afterDraw;
-    std::function<void(int, int)> m_mouseMove;
 
     mutable std::optional<ChartLayout> m_layout;  // of shownScales() at the current size
     QImage m_image;

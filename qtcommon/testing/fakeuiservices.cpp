@@ -12,8 +12,9 @@ FakeUiServices::~FakeUiServices() {
     setUiServices(nullptr);
 }
 
-void FakeUiServices::showError(QWidget*, const QString& text) {
+void FakeUiServices::showError(QWidget* parent, const QString& text) {
     errors << errorBoxText(text);
+    errorParents << parent;
     calls << QStringLiteral("error: ") + errorBoxText(text);
 }
 

@@ -30,7 +30,8 @@ class FakeUiServices final : public UiServices {
 
     QStringList calls;
     int beeps = 0;
-    QStringList errors;  // texts as the standard error box shows them
+    QStringList errors;            // texts as the standard error box shows them
+    QList<QWidget*> errorParents;  // the window each of those boxes was shown over
     QList<FileDialogRequest> fileRequests;
 
     void showError(QWidget* parent, const QString& text) override;

@@ -9,6 +9,36 @@
 
 using qtcommon::FakeUiServices;
 
+namespace {
+
+// A window with handlers of the shapes windows bind: one that takes the
+// signal's argument, one that takes none.
+class Window : public QWidget {
+  public:
+    QStringList seen;
+    void textHandler(const QString& text) {
+        seen << text;
+        throw std::runtime_error("File not found");
+    }
+    void plainHandler() {
+        seen << QStringLiteral("plain");
+        throw std::runtime_error("Invalid numeric input");
+    }
+};
+
+// A part of a window that is no widget itself: its errors show over the window.
+class Part : public QObject {
+  public:
+    using QObject::QObject;
+    int calls = 0;
+    void handler() {
+        ++calls;
+        throw std::runtime_error("I/O error 5");
+    }
+};
+
+}  // namespace
+
 class QtCommonTest : public QObject {
     Q_OBJECT
   private slots:
@@ -58,6 +88,35 @@ class QtCommonTest : public QObject {
         qtcommon::guarded(nullptr, [] { throw std::runtime_error("Ends already."); });
         QCOMPARE(after, 1);
         QCOMPARE(fake.errors, QStringList({"File not found.", "Ends already."}));
+    }
+
+    void connectGuardedRunsEachHandlerInsideTheGuard() {
+        FakeUiServices fake;
+        Window window;
+        QLineEdit edit;
+        qtcommon::connectGuarded(&edit, &QLineEdit::textChanged, &window, &Window::textHandler);
+        qtcommon::connectGuarded(&edit, &QLineEdit::textChanged, &window, &Window::plainHandler);
+        auto* part = new Part(&window);
+        qtcommon::connectGuarded(&edit, &QLineEdit::returnPressed, part, &Part::handler);
+        int lambdaCalls = 0;
+        qtcommon::connectGuarded(&edit, &QLineEdit::returnPressed, part, [&] {
+            ++lambdaCalls;
+            throw std::runtime_error("Invalid filename");
+        });
+
+        edit.setText(QStringLiteral("7"));
+        QCOMPARE(window.seen, QStringList({"7", "plain"}));
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(part->calls, 1);
+        QCOMPARE(lambdaCalls, 1);
+        QCOMPARE(fake.errors, QStringList({"File not found.", "Invalid numeric input.",
+                                           "I/O error 5.", "Invalid filename."}));
+        QCOMPARE(fake.errorParents, QList<QWidget*>(4, &window));
+
+        // A handler's object that is gone is not called.
+        delete part;
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(fake.errors.size(), 4);
     }
 };
 

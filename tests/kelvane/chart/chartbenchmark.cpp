@@ -13,13 +13,31 @@
 #include <cstdlib>
 #include <vector>
 
-#include "charthost.h"
 #include "chartsamples.h"
+#include "kelvane/app/chartpanel.h"
+#include "kelvane/chart/chartview.h"
 
 using namespace kelvane;
 using namespace kelvane::chart;
 
 namespace {
+
+// The main window's controls on a form, the chart side wired as the window
+// wires it, and the window's fields after a calculation.
+struct Scene {
+    ChartData data;
+    ChartPanel::Fields fields;
+    QWidget window;
+    FaceControls ui = buildFaceControls(&window);
+    ChartPanel* panel = new ChartPanel(window, ui, data, [this] { return fields; });
+    ChartView* Chart1 = ui.Chart1;
+
+    void calculate(const TCableString& table, const CalculationInputs& in) {
+        data = samples::calculateChart(table, in);
+        fields = {samples::levelsOf(in), table.Count(), true};
+        Chart1->refresh();
+    }
+};
 
 struct Timing {
     double median = 0;
@@ -34,7 +52,7 @@ Timing summarise(std::vector<double> ms) {
 }
 
 // A full drawing: the chart is invalidated and painted at once.
-Timing timeRedraw(testing::ChartHost& host, int repetitions) {
+Timing timeRedraw(Scene& host, int repetitions) {
     std::vector<double> ms;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer t;
@@ -48,7 +66,7 @@ Timing timeRedraw(testing::ChartHost& host, int repetitions) {
 
 // One mouse move over the rear wall, alternating between two sections, with
 // everything it makes the window repaint.
-Timing timeMouseMove(testing::ChartHost& host, int repetitions) {
+Timing timeMouseMove(Scene& host, int repetitions) {
     const ChartLayout g = host.Chart1->layout();
     const int y = (g.T() + g.B()) / 2 - g.dy();
     const QPoint a(g.L() + g.dx() + (g.R() - g.L()) / 3, y);
@@ -81,8 +99,9 @@ int main(int argc, char** argv) {
     std::printf("chart %dx%d, %d repetitions, times in ms (median / mean)\n", 385, 336,
                 repetitions);
     for (int sections : {30, 1000}) {
-        testing::ChartHost host;
-        host.show();
+        Scene host;
+        host.Chart1->setFixedSize(385, 336);
+        host.window.show();
         QApplication::processEvents();
         TCableString table;
         samples::fillSyntheticTable(table, sections);

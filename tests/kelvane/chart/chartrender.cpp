@@ -1,5 +1,6 @@
 // kelvane_chart_render: draws the result chart in the states worth looking at
-// and saves each as a PNG, at the size the main window gives the chart.
+// and saves each as a PNG, on the main window's controls at their start size,
+// wired as the window wires them.
 //
 //     kelvane_chart_render <output folder> [cable data file]
 //
@@ -10,13 +11,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <cstdio>
 #include <filesystem>
 
 #include "chartsamples.h"
+#include "kelvane/app/chartpanel.h"
 #include "kelvane/chart/chartview.h"
-#include "kelvane/chart/levelpainter.h"
-#include "kelvane/chart/readout.h"
 #include "kelvane/core/cabletypeloader.h"
 
 using namespace kelvane;
@@ -24,12 +25,20 @@ using namespace kelvane::chart;
 
 namespace {
 
-constexpr int kChartWidth = 385;  // the main window's chart, at the design font
-constexpr int kChartHeight = 336;
-
+// The main window's controls on a form, the chart side wired as the window
+// wires it, and the window's fields after a calculation.
 struct Scene {
     ChartData data;
-    Levels levels;
+    ChartPanel::Fields fields;
+    QWidget window;
+    FaceControls ui = buildFaceControls(&window);
+    ChartPanel* panel = new ChartPanel(window, ui, data, [this] { return fields; });
+
+    void calculate(const TCableString& table, const CalculationInputs& in) {
+        data = samples::calculateChart(table, in);
+        fields = {samples::levelsOf(in), table.Count(), true};
+        ui.Chart1->refresh();
+    }
 };
 
 void save(ChartView& view, const std::filesystem::path& file) {
@@ -59,33 +68,23 @@ int main(int argc, char** argv) {
                  : samples::sampleLibrary() / "YJV-0.6／1kV 4芯铜电缆.txt";
 
     Scene scene;
-    ChartView view;
-    view.resize(kChartWidth, kChartHeight);
-    view.setData(&scene.data);
-    view.setSeries1BeforeDrawValues(
-        [&](ChartCanvas& c) { drawRearLevelOutlines(c, scene.levels); });
-    view.setSeries2AfterDrawValues(
-        [&](ChartCanvas& c) { drawFrontLevelOutlines(c, scene.levels); });
-    int crossX = -1, crossY = 0;
-    view.setAfterDraw([&] { crossX = -1; });
-    view.show();
+    setStartSize(&scene.window, scene.ui);
+    scene.window.show();
+    ChartView& view = *scene.ui.Chart1;
 
     save(view, out / "chart-before.png");
 
     TCableString table;
     loadCableFile(cableFile, table);
-    const CalculationInputs in = kelvane::startInputs(100);
-    scene.data = samples::calculateChart(table, in);
-    scene.levels = samples::levelsOf(in);
-    view.refresh();
+    scene.calculate(table, kelvane::startInputs(100));
     save(view, out / "chart-sample.png");
 
     // The cross-hair over the right half of the fifth section, half-way down.
     const ChartLayout g = view.layout();
-    const int x = g.bottomAxisPixel(4.3);
-    const int y = (g.T() + g.B()) / 2 - g.dy();
-    moveCrossHair(g, x, y, crossX, crossY,
-                  [&](int cx, int cy) { view.drawCrossHair(cx, cy, Qt::yellow, Qt::SolidLine); });
+    const QPoint at(g.bottomAxisPixel(4.3), (g.T() + g.B()) / 2 - g.dy());
+    QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
     save(view, out / "chart-crosshair.png");
 
     view.setAnimatedZoom(false, 1);
@@ -96,20 +95,17 @@ int main(int argc, char** argv) {
 
     samples::fillSyntheticTable(table, 60);
     const CalculationInputs longLine = kelvane::startInputs(250);
-    scene.data = samples::calculateChart(table, longLine);
-    scene.levels = samples::levelsOf(longLine);
-    view.refresh();
+    scene.calculate(table, longLine);
     save(view, out / "chart-60.png");
 
     samples::fillSyntheticTable(table, 1000);
-    scene.data = samples::calculateChart(table, longLine);
-    view.refresh();
+    scene.calculate(table, longLine);
     save(view, out / "chart-1000.png");
 
-    view.resize(2 * kChartWidth, 2 * kChartHeight);
+    // The window grown by the chart's size gives all of it to the chart.
+    scene.window.resize(scene.window.width() + view.width(), scene.window.height() + view.height());
     samples::fillSyntheticTable(table, 60);
-    scene.data = samples::calculateChart(table, longLine);
-    view.refresh();
+    scene.calculate(table, longLine);
     save(view, out / "chart-60-large.png");
     return 0;
 }

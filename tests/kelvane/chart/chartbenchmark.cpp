@@ -1,13 +1,18 @@
-// kelvane_chart_benchmark: how long the chart takes to draw in full for 30 and
-// for 1,000 sections, and what one mouse move over it costs (the window's
-// read-out handler, the cross-hair erased and drawn, the repaint of what
-// changed). Not a test: timings depend on the machine.
+// kelvane_chart_benchmark: what a calculation with its full redraw of the chart
+// costs for 30 and for 1,000 sections, against a fixed drawing of the same
+// size made in the same run (3,000 filled rectangles, about what 1,000 bars
+// of two rows would need), and what one mouse move over the chart costs (the
+// window's read-out handler, the cross-hair erased and drawn, the repaint of
+// what changed) against that full redraw. Not a test: the figures depend on
+// the machine; the ratios are what to compare between runs.
 //
 //     kelvane_chart_benchmark [repetitions]
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,14 +56,56 @@ Timing summarise(std::vector<double> ms) {
     return {ms[ms.size() / 2], sum / static_cast<double>(ms.size())};
 }
 
-// A full drawing: the chart is invalidated and painted at once.
-Timing timeRedraw(Scene& host, int repetitions) {
+// A calculation and its full drawing: the engine fills the series, the chart
+// is invalidated and painted at once.
+Timing timeCalculateAndRedraw(Scene& host, const TCableString& table, const CalculationInputs& in,
+                              int repetitions) {
     std::vector<double> ms;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer t;
         t.start();
-        host.Chart1->refresh();
+        host.calculate(table, in);
         host.Chart1->repaint();
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return summarise(ms);
+}
+
+// The fixed drawing: 3,000 filled rectangles with edges, in three colours,
+// into an image of the chart's size, shown on a widget of that size.
+class Baseline : public QWidget {
+  public:
+    explicit Baseline(QSize size) {
+        setFixedSize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&image);
+            p.fillRect(image.rect(), QColor(240, 240, 240));
+            const QColor colours[] = {Qt::blue, Qt::red, Qt::lightGray};
+            p.setPen(Qt::black);
+            const int n = 3000;
+            for (int i = 0; i < n; ++i) {
+                const int x = 40 + i * (width() - 80) / n;
+                const int h = 20 + (i * 37) % (height() - 80);
+                p.setBrush(colours[i % 3]);
+                p.drawRect(x, height() - 40 - h, 4, h);
+            }
+        }
+        QPainter(this).drawImage(0, 0, image);
+    }
+};
+
+Timing timeBaseline(Baseline& baseline, int repetitions) {
+    std::vector<double> ms;
+    for (int i = 0; i < repetitions; ++i) {
+        QElapsedTimer t;
+        t.start();
+        baseline.repaint();
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     return summarise(ms);
@@ -95,23 +142,39 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(std::atoi(argv[1]), 3) : 50;
+    const QSize size(385, 336);  // the chart in the window at its start size
 
-    std::printf("chart %dx%d, %d repetitions, times in ms (median / mean)\n", 385, 336,
-                repetitions);
+    Baseline baseline(size);
+    baseline.show();
+    QApplication::processEvents();
+    timeBaseline(baseline, 3);  // warm up
+
+    std::printf("chart %dx%d, %d repetitions, medians in ms (mean in brackets)\n", size.width(),
+                size.height(), repetitions);
     for (int sections : {30, 1000}) {
         Scene host;
-        host.Chart1->setFixedSize(385, 336);
+        host.Chart1->setFixedSize(size);
         host.window.show();
         QApplication::processEvents();
         TCableString table;
         samples::fillSyntheticTable(table, sections);
-        host.calculate(table, kelvane::startInputs(250));
+        const CalculationInputs in = kelvane::startInputs(250);
+        host.calculate(table, in);
         host.Chart1->repaint();
 
-        const Timing redraw = timeRedraw(host, repetitions);
+        // The baseline is timed between the chart's runs, so both see the
+        // machine in the same state.
+        const Timing before = timeBaseline(baseline, repetitions);
+        const Timing redraw = timeCalculateAndRedraw(host, table, in, repetitions);
+        const Timing after = timeBaseline(baseline, repetitions);
         const Timing move = timeMouseMove(host, repetitions * 20);
-        std::printf("%5d sections: full drawing %7.3f / %7.3f   mouse move %6.3f / %6.3f\n",
-                    sections, redraw.median, redraw.mean, move.median, move.mean);
+        const double base = (before.median + after.median) / 2;
+        std::printf(
+            "%5d sections: calculation + full redraw %7.3f (%7.3f)   "
+            "baseline (3,000 rectangles) %7.3f   ratio %.2f\n",
+            sections, redraw.median, redraw.mean, base, redraw.median / base);
+        std::printf("%5d sections: mouse move %6.3f (%6.3f)   ratio to the full redraw 1/%.0f\n",
+                    sections, move.median, move.mean, redraw.median / move.median);
     }
     return 0;
 }

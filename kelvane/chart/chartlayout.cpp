@@ -104,6 +104,8 @@ void ChartLayout::placeBottomLabels(const ChartData& data, const TextMetrics& me
         if (text.empty())
             continue;
         const int x = bottomAxisPixel(k);
+        if (x < freeFrom)
+            continue;  // runs into the label before whatever its width
         const int w = metrics.textWidth(TextRole::AxisLabel, text);
         const Rect box{x - w / 2, m_bottom + kTick + 1, w, labelH};
         if (box.x < freeFrom || box.x < 0 || box.right() > m_width)

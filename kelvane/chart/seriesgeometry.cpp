@@ -96,6 +96,11 @@ std::vector<MarkShape> markShapes(const ChartLayout& layout, const ChartSeries& 
         const std::string& text = series.points[static_cast<std::size_t>(p.index)].label;
         if (text.empty())
             continue;
+        // On a crowded axis a mark per point would stack into a column that
+        // hides everything under it. Checked before measuring the text: most
+        // points of a crowded axis end here.
+        if (!marks.empty() && at.x - marks.back().anchor.x < kMarkMinimumSpacing)
+            continue;
         const int w = metrics.textWidth(TextRole::Mark, text);
         auto placed = [&](bool down) {
             const int end = down ? at.y + kMarkArrowLength : at.y - kMarkArrowLength;
@@ -113,10 +118,6 @@ std::vector<MarkShape> markShapes(const ChartLayout& layout, const ChartSeries& 
                 continue;
             mark = other;
         }
-        // On a crowded axis a mark per point would stack into a column that
-        // hides everything under it.
-        if (!marks.empty() && at.x - marks.back().anchor.x < kMarkMinimumSpacing)
-            continue;
         // Marks come from left to right, so only the recent ones can reach this one.
         widest = std::max(widest, w);
         bool covers = false;

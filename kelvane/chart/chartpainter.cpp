@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <cmath>
 
 #include "kelvane/chart/chartlook.h"
 #include "kelvane/chart/seriesgeometry.h"
@@ -115,11 +116,42 @@ void drawAxes(QPainter& p, const ChartLayout& g, const ChartFonts& fonts) {
     }
 }
 
-void drawBars(QPainter& p, const std::vector<BarShape>& bars, const ChartSeries& series) {
+// Whether every point of `r` lies at least two pixels inside the convex
+// `outline`, so that clipping to the outline cannot change a pixel of it.
+bool wellInside(const QPolygon& outline, const QRect& r) {
+    constexpr double kMargin = 2;
+    const QPoint corners[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+    const int n = static_cast<int>(outline.size());
+    double turn = 0;  // the outline's orientation, from its area
+    for (int i = 0; i < n; ++i) {
+        const QPoint a = outline[i], b = outline[(i + 1) % n];
+        turn += static_cast<double>(a.x()) * b.y() - static_cast<double>(b.x()) * a.y();
+    }
+    for (int i = 0; i < n; ++i) {
+        const QPoint a = outline[i], b = outline[(i + 1) % n];
+        const double ex = b.x() - a.x(), ey = b.y() - a.y();
+        const double length = std::hypot(ex, ey);
+        if (length == 0)
+            continue;
+        for (const QPoint& c : corners) {
+            const double cross = ex * (c.y() - a.y()) - ey * (c.x() - a.x());
+            if ((turn > 0 ? cross : -cross) < kMargin * length)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The bars lie inside the plot box but for those at its edges; only those
+// are clipped to it, as clipping to a slanted outline is slow.
+void drawBars(QPainter& p, const ChartLayout& g, const std::vector<BarShape>& bars,
+              const ChartSeries& series) {
+    const QPolygon outline = boxOutline(g);
     for (const BarShape& b : bars) {
         const QColor colour = toQColor(series.points[static_cast<std::size_t>(b.index)].color);
         const int x = b.front.x, y = b.front.y, w = b.front.width, h = b.front.height;
         const int ddx = b.depthX, ddy = b.depthY;
+        p.setClipping(!wellInside(outline, QRect(QPoint(x, y - ddy), QPoint(x + w + ddx, y + h))));
         // Bars a few pixels wide would be nothing but edges.
         p.setPen(w >= 4 ? QPen(toQColor(look::kBarEdge)) : QPen(Qt::NoPen));
         p.setBrush(colour);
@@ -129,6 +161,7 @@ void drawBars(QPainter& p, const std::vector<BarShape>& bars, const ChartSeries&
                                 QPoint(x + w + ddx, y + h - ddy), QPoint(x + w, y + h)}));
         p.drawRect(x, y, w, h);
     }
+    p.setClipping(true);
     p.setBrush(Qt::NoBrush);
 }
 
@@ -202,8 +235,8 @@ void paintChart(QPainter& p, const ChartLayout& g, const ChartData& data, const 
     if (hasVisiblePoint(g, data.series1)) {
         runHook(p, g, hooks.series1BeforeDrawValues);
     }
-    drawBars(p, barShapes(g, data.series1, BarSlot::Rear), data.series1);
-    drawBars(p, barShapes(g, data.series2, BarSlot::Front), data.series2);
+    drawBars(p, g, barShapes(g, data.series1, BarSlot::Rear), data.series1);
+    drawBars(p, g, barShapes(g, data.series2, BarSlot::Front), data.series2);
     if (hasVisiblePoint(g, data.series2)) {
         runHook(p, g, hooks.series2AfterDrawValues);
     }

@@ -147,14 +147,29 @@ bool wellInside(const QPolygon& outline, const QRect& r) {
 void drawBars(QPainter& p, const ChartLayout& g, const std::vector<BarShape>& bars,
               const ChartSeries& series) {
     const QPolygon outline = boxOutline(g);
+    const QPen edge(toQColor(look::kBarEdge));
+    bool edged = true;
+    p.setPen(edge);
     for (const BarShape& b : bars) {
         const QColor colour = toQColor(series.points[static_cast<std::size_t>(b.index)].color);
         const int x = b.front.x, y = b.front.y, w = b.front.width, h = b.front.height;
         const int ddx = b.depthX, ddy = b.depthY;
         p.setClipping(!wellInside(outline, QRect(QPoint(x, y - ddy), QPoint(x + w + ddx, y + h))));
         // Bars a few pixels wide would be nothing but edges.
-        p.setPen(w >= 4 ? QPen(toQColor(look::kBarEdge)) : QPen(Qt::NoPen));
-        p.setBrush(colour);
+        if (edged != (w >= 4)) {
+            edged = w >= 4;
+            p.setPen(edged ? edge : QPen(Qt::NoPen));
+        }
+        if (p.brush().color() != colour || p.brush().style() != Qt::SolidPattern)
+            p.setBrush(colour);
+        if (!edged) {
+            // Without edges the three faces fill one outline: one polygon to
+            // fill instead of three.
+            p.drawPolygon(QPolygon({QPoint(x, y + h), QPoint(x, y), QPoint(x + ddx, y - ddy),
+                                    QPoint(x + w + ddx, y - ddy), QPoint(x + w + ddx, y + h - ddy),
+                                    QPoint(x + w, y + h)}));
+            continue;
+        }
         p.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + w, y), QPoint(x + w + ddx, y - ddy),
                                 QPoint(x + ddx, y - ddy)}));
         p.drawPolygon(QPolygon({QPoint(x + w, y), QPoint(x + w + ddx, y - ddy),

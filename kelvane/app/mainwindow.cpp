@@ -36,7 +36,6 @@ TfrmFace::TfrmFace(const QString& exePath, QWidget* parent)
     connectHandlers();
     // A failing step is reported and the window opens with the state reached so far.
     qtcommon::guarded(this, [this] { FormCreate(); });
-    m_AboutDlg = new TAboutDlg(this);
 }
 
 TfrmFace::~TfrmFace() {

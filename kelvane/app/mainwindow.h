@@ -73,6 +73,9 @@ class TfrmFace : public QWidget {
 
     // What the result chart shows: the series of the last calculation.
     const ChartData& chartData() const noexcept { return m_chartData; }
+    // The help dialog, made when it is first needed and kept hidden between
+    // openings, so it keeps the page last shown.
+    TAboutDlg* AboutDlg();
 
     const FaceControls& controls() const noexcept { return m_ui; }
 
@@ -163,8 +166,7 @@ class TfrmFace : public QWidget {
     QString m_programFolder;  // as given to the constructor
     // Always present, so a start that stopped early still leaves a usable table.
     TCableString m_cables;
-    // The help dialog, created hidden with the window; it keeps the page last shown.
-    TAboutDlg* m_AboutDlg = nullptr;
+    TAboutDlg* m_AboutDlg = nullptr;  // see AboutDlg()
     // The chart's series and axes; the engine fills them, the chart draws them.
     ChartData m_chartData;
 };

@@ -7,9 +7,17 @@
 
 namespace kelvane {
 
+// Nothing of the dialog shows before it is opened; making it (its texts, the
+// sample chart it draws) only then keeps that work out of the program's start.
+TAboutDlg* TfrmFace::AboutDlg() {
+    if (!m_AboutDlg)
+        m_AboutDlg = new TAboutDlg(this);
+    return m_AboutDlg;
+}
+
 void TfrmFace::btnHelpClick() {
     // Modal: the main window waits until the dialog is closed.
-    m_AboutDlg->exec();
+    AboutDlg()->exec();
 }
 
 }  // namespace kelvane

@@ -59,7 +59,7 @@ class HelpTest : public QObject {
     std::unique_ptr<facetesting::ProgramFolder> folder;
     std::unique_ptr<TfrmFace> face;
 
-    TAboutDlg* dialog() { return face->findChild<TAboutDlg*>(QStringLiteral("AboutDlg")); }
+    TAboutDlg* dialog() { return face->AboutDlg(); }
 
     // Clicks `button` of the main window; while the dialog it opens is up, notes
     // what it shows, runs `act` on it and closes it with `close` (OK by default).

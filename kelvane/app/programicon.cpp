@@ -1,5 +1,6 @@
 #include "kelvane/app/programicon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QRadialGradient>
 #include <array>
@@ -52,12 +53,49 @@ QPixmap programPixmap(int size) {
     return pixmap;
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(programPixmap(size));
+namespace {
+
+// The icon's pictures are drawn when something first asks for one of them,
+// which on most platforms is after the window has first been painted.
+class DrawnOnDemand final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    return icon;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DrawnOnDemand(*this); }
+    QString key() const override { return QStringLiteral("kelvane-program-icon"); }
+
+  private:
+    QIcon& icon() {
+        if (m_icon.isNull()) {
+            for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+                m_icon.addPixmap(programPixmap(size));
+            }
+        }
+        return m_icon;
+    }
+
+    QIcon m_icon;
+};
+
+}  // namespace
+
+QIcon programIcon() {
+    return QIcon(new DrawnOnDemand);
 }
 
 }  // namespace kelvane

@@ -5,8 +5,9 @@
 //
 //     kelvane_results_grab <program folder> <output folder>
 //
-// Writes results-menu.png, results-preview.png, results-filedialog.png,
-// report.pdf and sections.csv. Run it under xvfb-run: the menu is a window of
+// Writes results-tooltip.png (a tool button's tip with its key),
+// results-menu.png, results-preview.png, results-filedialog.png, report.pdf
+// and sections.csv. Run it under xvfb-run: the menu is a window of
 // its own, so its picture is taken of the screen.
 
 #include <QAction>
@@ -14,13 +15,17 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <cstdio>
 #include <functional>
 
@@ -36,6 +41,12 @@ bool save(const QPixmap& picture, const QString& file) {
     }
     std::printf("%s\n", qPrintable(file));
     return true;
+}
+
+// Types a name without extension into the dialog's name box, as a user does.
+void typeFileName(QFileDialog* dialog, const QString& name) {
+    if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        box->setText(name);
 }
 
 QMenu* openMenu(QPlainTextEdit* memo) {
@@ -72,6 +83,12 @@ bool chooseAndHandle(QPlainTextEdit* memo, const char* name,
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     for (int waited = 0; !handled && waited < 10000; waited += 50) QTest::qWait(50);
     QTest::qWait(200);
+    // An error box says what went wrong.
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        std::fprintf(stderr, "%s: %s\n", name, qPrintable(box->text()));
+        box->reject();
+        return false;
+    }
     return handled;
 }
 
@@ -99,6 +116,18 @@ int main(int argc, char** argv) {
     QTest::qWait(200);
 
     bool ok = true;
+    // The tip of 另存为 with its key, as the mouse resting on the button shows it.
+    QToolTip::showText(c.btnSaveAs->mapToGlobal(QPoint(12, 24)), c.btnSaveAs->toolTip(),
+                       c.btnSaveAs);
+    QTest::qWait(400);
+    {
+        const QRect area = face.frameGeometry().adjusted(0, 0, 0, -face.height() / 2);
+        ok = save(face.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()),
+                  out + "/results-tooltip.png") &&
+             ok;
+    }
+    QToolTip::hideText();
+
     if (QMenu* menu = openMenu(c.JGMemo)) {
         const QRect area = face.frameGeometry().united(menu->geometry()).adjusted(-4, -4, 4, 4);
         ok = save(face.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()),
@@ -117,21 +146,23 @@ int main(int argc, char** argv) {
                  d->reject();
              }) &&
          ok;
-    ok = chooseAndHandle<QFileDialog>(c.JGMemo, "ExportPdf",
-                                      [&](QFileDialog* d) {
-                                          d->setDirectory(out);
-                                          QTest::qWait(300);
-                                          ok = save(d->grab(), out + "/results-filedialog.png") &&
-                                               ok;
-                                          d->selectFile(out + "/report.pdf");
-                                          d->accept();
-                                      }) &&
+    ok = chooseAndHandle<QFileDialog>(
+             c.JGMemo, "ExportPdf",
+             [&](QFileDialog* d) {
+                 d->setDirectory(out);
+                 QTest::qWait(300);
+                 ok = save(d->grab(), out + "/results-filedialog.png") && ok;
+                 typeFileName(d, QStringLiteral("report"));
+                 static_cast<QDialog*>(d)->accept();  // Save, as the button does
+             }) &&
          ok;
-    ok = chooseAndHandle<QFileDialog>(c.JGMemo, "ExportSections",
-                                      [&](QFileDialog* d) {
-                                          d->selectFile(out + "/sections.csv");
-                                          d->accept();
-                                      }) &&
+    ok = chooseAndHandle<QFileDialog>(
+             c.JGMemo, "ExportSections",
+             [&](QFileDialog* d) {
+                 d->setDirectory(out);
+                 typeFileName(d, QStringLiteral("sections"));
+                 static_cast<QDialog*>(d)->accept();  // Save, as the button does
+             }) &&
          ok;
     for (const char* file : {"report.pdf", "sections.csv"}) {
         const QString path = out + QLatin1Char('/') + QLatin1String(file);

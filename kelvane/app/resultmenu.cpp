@@ -20,7 +20,7 @@ QAction* entry(QMenu* menu, const char* name, const char* text,
 }  // namespace
 
 QMenu* popUpResultMenu(QPlainTextEdit* memo, const QPoint& at, const ResultMenuEntries& entries) {
-    QMenu* menu = memo->createStandardContextMenu(at);
+    QMenu* menu = memo->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("JGMemoPopupMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();

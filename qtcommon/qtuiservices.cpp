@@ -6,7 +6,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "qtcommon/chinesedialogs.h"
 
@@ -74,6 +76,19 @@ QString QtUiServices::inputBox(QWidget* parent, const QString& caption, const QS
 bool QtUiServices::choosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUiServices::printPreview(QWidget* parent, QPrinter& printer,
+                                const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* pages) { paint(*pages); });
+    // Big enough to read a page of the report without enlarging the dialog.
+    if (parent) {
+        const QSize around = parent->window()->size();
+        dialog.resize(std::max(around.width(), 800), std::max(around.height(), 600));
+    }
+    dialog.exec();
 }
 
 QStringList QtUiServices::fontFamilies() {

@@ -16,6 +16,8 @@ class QtUiServices final : public UiServices {
     QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    void printPreview(QWidget* parent, QPrinter& printer,
+                      const std::function<void(QPrinter&)>& paint) override;
     QStringList fontFamilies() override;
 };
 

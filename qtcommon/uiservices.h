@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -41,6 +42,11 @@ class UiServices {
                              const QString& defaultText) = 0;
     // Lets the user choose and set up `printer`; false when cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Shows the pages that `paint` draws on `printer` in a preview, from which
+    // the user may also print them; returns when the preview is closed.
+    // `paint` runs inside the preview's event handling and must not throw.
+    virtual void printPreview(QWidget* parent, QPrinter& printer,
+                              const std::function<void(QPrinter&)>& paint) = 0;
     virtual QStringList fontFamilies() = 0;
 };
 

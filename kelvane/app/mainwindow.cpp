@@ -129,6 +129,8 @@ void TfrmFace::connectHandlers() {
     connectGuarded(c.btnHelp2, &QPushButton::clicked, this, &TfrmFace::btnHelpClick);
     connectGuarded(c.btnLabel, &QToolButton::clicked, this, &TfrmFace::btnHelpClick);
     connectChart();
+    connectResultMenu();
+    connectShortcuts();
 }
 
 bool TfrmFace::eventFilter(QObject* watched, QEvent* event) {

@@ -10,8 +10,10 @@
 // mainwindow_calculate.cpp (the selection engine), mainwindow_chart.cpp (the result
 // chart's drawing hooks, mouse read-out, zoom and show/hide, handed on to
 // ChartPanel in chartpanel.h), mainwindow_output.cpp
-// (saving, printing and the user name), mainwindow_outside.cpp (the outside
-// library's dialogs), mainwindow_help.cpp (the help dialog).
+// (saving, printing and the user name), mainwindow_results.cpp (the result box's
+// context menu: print preview and exports), mainwindow_keys.cpp (the keyboard
+// shortcuts), mainwindow_outside.cpp (the outside library's dialogs),
+// mainwindow_help.cpp (the help dialog).
 
 #include <QColor>
 #include <QCoreApplication>
@@ -21,15 +23,18 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kelvane/app/chartpanel.h"
 #include "kelvane/app/mainwindowcontrols.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/circuit.h"
+#include "kelvane/core/selectionengine.h"
 
 class QAction;
 class QComboBox;
+class QPoint;
 
 namespace kelvane {
 
@@ -129,6 +134,21 @@ class TfrmFace : public QWidget {
     std::string resultBlock(int blockNumber) const;
     QStringList memoLines() const;
 
+    // The result box's context menu (mainwindow_results.cpp)
+    void connectResultMenu();
+    void JGMemoContextPopup(const QPoint& at);
+    void PrintPreviewClick();
+    void ExportPdfClick();
+    void ExportSectionsClick();
+    // Every calculation calls one of these: the first when it ran to the end
+    // (with the breaker setting it ran with), the second when a fault stopped
+    // it part-way through the chart.
+    void keepSectionResults(const CalculationResult& result, long double Idz);
+    void forgetSectionResults();
+
+    // Keyboard shortcuts (mainwindow_keys.cpp)
+    void connectShortcuts();
+
     // Outside library (mainwindow_outside.cpp)
     void btnJZMoreClick();
     void btnCableMoreClick();
@@ -169,6 +189,13 @@ class TfrmFace : public QWidget {
     TAboutDlg* m_AboutDlg = nullptr;  // see AboutDlg()
     // The chart's series and axes; the engine fills them, the chart draws them.
     ChartData m_chartData;
+    // The exports of the result box's menu need the chart of a calculation that
+    // ran to the end, and beside it the selection's rating test per section,
+    // which the chart's whole amperes cannot give back.
+    bool m_sectionResultsComplete = false;
+    std::vector<bool> m_ratingPasses;
+    QString m_pdfDialogName = QStringLiteral("计算结果.pdf");
+    QString m_csvDialogName = QStringLiteral("各截面数据.csv");
 };
 
 }  // namespace kelvane

@@ -41,6 +41,7 @@ void TfrmFace::btnJSClick() {
         // The series hold the sections before the fault: show them. The error
         // goes on to the handler guard; the report and `calculated` stay as the
         // previous calculation left them.
+        forgetSectionResults();
         c.Chart1->refresh();
         throw;
     }
@@ -62,6 +63,7 @@ void TfrmFace::btnJSClick() {
     start.setPosition(0);
     c.JGMemo->setTextCursor(start);
     m_calculated = true;
+    keepSectionResults(result, circuit.Idz);
 }
 
 }  // namespace kelvane

@@ -106,16 +106,12 @@ QStringList TfrmFace::memoLines() const {
 
 void TfrmFace::btnPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
-    // The job's name, also the file name a PDF printer proposes (no dot in it,
-    // or the dialog would take the part after it for an extension).
-    printer.setDocName(QStringLiteral("Kelvane 计算结果"));
-    printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(reportDocumentName());
+    setReportMargins(printer);
     if (!qtcommon::ui().choosePrinter(this, printer)) {
         return;
     }
-    QFont font = m_ui.JGMemo->font();
-    font.setPointSizeF(10);
-    printReport(printer, memoLines(), font);
+    printReport(printer, memoLines(), reportFont(m_ui.JGMemo->font()));
 }
 
 void TfrmFace::btnLogClick() {

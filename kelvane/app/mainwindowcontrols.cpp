@@ -62,20 +62,14 @@ Layout* tightLayout(QWidget* owner, int margin = 0, int spacing = 0) {
 }
 
 // Speed buttons take no focus, so clicking one never runs a box's exit check.
-QToolButton* speedButton(QWidget* parent, const char* name, ToolIcon icon, const char* hint,
-                         bool showTip = true) {
+QToolButton* speedButton(QWidget* parent, const char* name, ToolIcon icon, const char* hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(toolIcon(icon));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    if (showTip) {
-        button->setToolTip(tr8(hint));
-    } else {
-        // The hint is kept but not shown as a tool tip.
-        button->setProperty("hint", tr8(hint));
-    }
+    button->setToolTip(tr8(hint));
     return button;
 }
 
@@ -192,7 +186,7 @@ void buildToolBar(FaceControls& c, const Scale& s) {
     auto* bar = tightLayout<QHBoxLayout>(c.Panel2, 0, 0);
     bar->setContentsMargins(s(6), 2, s(6), 2);
     c.btnSave = speedButton(c.Panel2, "btnSave", ToolIcon::Save, "存盘");
-    c.btnSaveAs = speedButton(c.Panel2, "btnSaveAs", ToolIcon::SaveAs, "另存为...", false);
+    c.btnSaveAs = speedButton(c.Panel2, "btnSaveAs", ToolIcon::SaveAs, "另存为...");
     c.btnPrint = speedButton(c.Panel2, "btnPrint", ToolIcon::Print, "打印");
     c.btnJZ = speedButton(c.Panel2, "btnJZ", ToolIcon::Coefficient, "校正系数快捷...");
     c.btnIdz3K = speedButton(c.Panel2, "btnIdz3K", ToolIcon::TripMultiple, "自动开关瞬动倍数");

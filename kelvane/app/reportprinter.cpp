@@ -1,8 +1,11 @@
 #include "kelvane/app/reportprinter.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -101,6 +104,35 @@ void printReport(QPagedPaintDevice& device, const QStringList& lines, const QFon
         pages.drawPage(painter, page);
     }
     painter.end();  // ends the print job
+}
+
+void setReportMargins(QPagedPaintDevice& device) {
+    device.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+QFont reportFont(const QFont& memoFont) {
+    QFont font = memoFont;
+    font.setPointSizeF(10);
+    return font;
+}
+
+QString reportDocumentName() {
+    return QStringLiteral("Kelvane 计算结果");
+}
+
+QByteArray reportPdf(const QStringList& lines, const QFont& font) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(reportDocumentName());
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        setReportMargins(writer);
+        printReport(writer, lines, font);
+    }
+    return bytes;
 }
 
 }  // namespace kelvane

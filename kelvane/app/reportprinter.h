@@ -4,6 +4,7 @@
 // page number. A line wider than the page goes on over the next printed line
 // rather than being cut off at the edge.
 
+#include <QByteArray>
 #include <QFont>
 #include <QStringList>
 #include <memory>
@@ -49,5 +50,18 @@ class ReportPages {
 // writer). Throws std::runtime_error with the platform's text when the printer
 // cannot be started.
 void printReport(QPagedPaintDevice& device, const QStringList& lines, const QFont& font);
+
+// The page of every printed report, on paper, in the preview and in a PDF: its
+// margins. A printer keeps the paper size the user chose.
+void setReportMargins(QPagedPaintDevice& device);
+// The result box's font at the size reports are printed in.
+QFont reportFont(const QFont& memoFont);
+// The name of the print job or PDF document (no dot in it: a PDF printer
+// proposes it as a file name and would take the part after a dot for an
+// extension).
+QString reportDocumentName();
+
+// The report as a PDF file on A4 paper, for writing to disk whole.
+QByteArray reportPdf(const QStringList& lines, const QFont& font);
 
 }  // namespace kelvane

@@ -79,6 +79,16 @@ bool FakeUiServices::choosePrinter(QWidget*, QPrinter& printer) {
     return true;
 }
 
+void FakeUiServices::printPreview(QWidget*, QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paint) {
+    calls << QStringLiteral("print preview");
+    auto answer = takeFront(previewAnswers);
+    if (!answer)
+        return;
+    answer(printer);
+    paint(printer);
+}
+
 QStringList FakeUiServices::fontFamilies() {
     return families;
 }

@@ -26,6 +26,10 @@ class FakeUiServices final : public UiServices {
     // Each print answer sets the printer up (e.g. a PDF file) and accepts;
     // an empty function, or an empty queue, cancels.
     std::deque<std::function<void(QPrinter&)>> printAnswers;
+    // Each preview answer sets the printer up (e.g. a PDF file) before the
+    // pages are drawn on it, as a preview draws them; with an empty queue the
+    // preview opens and closes without drawing.
+    std::deque<std::function<void(QPrinter&)>> previewAnswers;
     QStringList families = {QStringLiteral("Arial")};
 
     QStringList calls;
@@ -43,6 +47,8 @@ class FakeUiServices final : public UiServices {
     QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    void printPreview(QWidget* parent, QPrinter& printer,
+                      const std::function<void(QPrinter&)>& paint) override;
     QStringList fontFamilies() override;
 };
 

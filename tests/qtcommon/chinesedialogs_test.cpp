@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -296,6 +298,31 @@ class ChineseDialogsTest : public QObject {
         QPrinter printer;
         QVERIFY(!ui.choosePrinter(nullptr, printer));
         QVERIFY(expanded);
+        QCOMPARE(english, QStringList());
+    }
+
+    // Kelvane's print preview: Chinese captions and tips, and the pages drawn
+    // by the caller's function on the preview's printer.
+    void printPreviewIsChinese() {
+        QStringList english;
+        QString title;
+        bool modal = false;
+        whenOpen<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+            english = englishTexts(d);
+            title = d->windowTitle();
+            modal = d->isModal();
+            d->reject();
+        });
+        QPrinter printer;
+        int drawn = 0;
+        ui.printPreview(nullptr, printer, [&](QPrinter& pages) {
+            QPainter painter(&pages);
+            painter.drawText(QPointF(100, 100), QStringLiteral("截面 S = 70 平方"));
+            drawn += &pages == &printer;
+        });
+        QVERIFY(drawn >= 1);
+        QVERIFY(modal);
+        QVERIFY2(hasChinese(title), qPrintable(title));
         QCOMPARE(english, QStringList());
     }
 

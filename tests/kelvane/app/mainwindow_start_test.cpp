@@ -76,7 +76,8 @@ class StartTest : public QObject {
         QCOMPARE(child<QComboBox>(&face, "cmbCableType")->toolTip(),
                  QString("可使用“Lumoset”修改电缆数据"));
         QCOMPARE(child<QToolButton>(&face, "btnJZ")->toolTip(), QString("校正系数快捷..."));
-        QCOMPARE(child<QToolButton>(&face, "btnSaveAs")->toolTip(), QString());
+        QCOMPARE(child<QToolButton>(&face, "btnSaveAs")->toolTip(),
+                 QString("另存为... (Ctrl+Shift+S)"));
         QCOMPARE(child<QPushButton>(&face, "btnCalc")->text(), QString("计算"));
         QCOMPARE(child<QComboBox>(&face, "cmbSwitchCurrent")->count(), 28);
         QCOMPARE(child<QComboBox>(&face, "cmbPhase")->itemText(6), QString("AC相"));

@@ -1,0 +1,98 @@
+// The results leave the program: the result box's context menu previews the
+// report as it would print, writes it as a PDF, and writes the per-section
+// results of the last calculation, as the chart holds them, to a CSV table.
+
+#include <QPlainTextEdit>
+#include <QPrinter>
+
+#include "common/filestore.h"
+#include "kelvane/app/mainwindow.h"
+#include "kelvane/app/reportprinter.h"
+#include "kelvane/app/resultmenu.h"
+#include "kelvane/core/sectiontable.h"
+#include "qtcommon/handlerguard.h"
+#include "qtcommon/qstrings.h"
+#include "qtcommon/uiservices.h"
+
+namespace kelvane {
+
+void TfrmFace::connectResultMenu() {
+    m_ui.JGMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    qtcommon::connectGuarded(m_ui.JGMemo, &QWidget::customContextMenuRequested, this,
+                             &TfrmFace::JGMemoContextPopup);
+}
+
+void TfrmFace::JGMemoContextPopup(const QPoint& at) {
+    // The menu runs an entry's command after it has closed, outside any
+    // signal, so the command carries the guard itself.
+    const auto command = [this](void (TfrmFace::*handler)()) {
+        return [this, handler] { qtcommon::guarded(this, [&] { (this->*handler)(); }); };
+    };
+    popUpResultMenu(m_ui.JGMemo, at,
+                    {.exportsEnabled = m_sectionResultsComplete,
+                     .printPreview = command(&TfrmFace::PrintPreviewClick),
+                     .exportPdf = command(&TfrmFace::ExportPdfClick),
+                     .exportSections = command(&TfrmFace::ExportSectionsClick)});
+}
+
+void TfrmFace::keepSectionResults(const CalculationResult& result, long double Idz) {
+    m_ratingPasses = ratingPasses(result, Idz);
+    m_sectionResultsComplete = true;
+}
+
+void TfrmFace::forgetSectionResults() {
+    m_ratingPasses.clear();
+    m_sectionResultsComplete = false;
+}
+
+void TfrmFace::PrintPreviewClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(reportDocumentName());
+    setReportMargins(printer);
+    const QStringList lines = memoLines();
+    const QFont font = reportFont(m_ui.JGMemo->font());
+    // The preview draws its pages inside its own event handling.
+    qtcommon::ui().printPreview(this, printer, [this, &lines, &font](QPrinter& pages) {
+        qtcommon::guarded(this, [&] { printReport(pages, lines, font); });
+    });
+}
+
+void TfrmFace::ExportPdfClick() {
+    if (!m_sectionResultsComplete) {
+        return;  // the entry is disabled: the report is not of the chart on show
+    }
+    qtcommon::FileDialogRequest request;
+    request.title = QStringLiteral("导出为 PDF");
+    request.filter = QStringLiteral("PDF 文件 (*.pdf);;所有文件 (*)");
+    request.fileName = m_pdfDialogName;
+    request.defaultSuffix = QStringLiteral("pdf");
+    const std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
+    if (!chosen) {
+        return;
+    }
+    m_pdfDialogName = *chosen;
+    const QByteArray pdf = reportPdf(memoLines(), reportFont(m_ui.JGMemo->font()));
+    common::replaceFileContents(
+        qtcommon::toPath(*chosen),
+        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+void TfrmFace::ExportSectionsClick() {
+    if (!m_sectionResultsComplete) {
+        return;  // the entry is disabled: the chart holds no complete calculation
+    }
+    const std::string csv = sectionTableCsv(sectionRows(m_chartData, m_ratingPasses));
+    qtcommon::FileDialogRequest request;
+    request.title = QStringLiteral("导出各截面数据");
+    request.filter = QStringLiteral("CSV 表格 (*.csv);;所有文件 (*)");
+    request.fileName = m_csvDialogName;
+    request.defaultSuffix = QStringLiteral("csv");
+    const std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
+    if (!chosen) {
+        return;
+    }
+    m_csvDialogName = *chosen;
+    common::replaceFileContents(qtcommon::toPath(*chosen), csv);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,304 @@
+// The result box's context menu through the real window: the menu opened with
+// a right click and its entries clicked, dialogs answered by the UiServices
+// fake, the files written read back (the PDF as text with pdftotext, the CSV
+// as bytes).
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "calctesting.h"
+#include "kelvane/app/mainwindow.h"
+#include "mainwindowtesting.h"
+#include "pdftext.h"
+#include "qtcommon/testing/fakeuiservices.h"
+
+using calctesting::memoLines;
+using calctesting::pressCalc;
+using facetesting::child;
+using kelvane::TfrmFace;
+
+namespace {
+
+const QString kCsvHeader = QStringLiteral(
+    "截面(平方),电压降允许长度(米),灵敏度允许长度(米),校正后载流量(A),满足电压降,满足灵敏度,"
+    "满足载流量");
+
+// The ten YJV sections, but the 50 mm² one rated 196.5 A in soil. With the
+// start inputs (coefficient 0.7, 25 °C as sampled) its corrected rating is
+// 137.55 A: the chart shows 137 A against the limit 1.1 × 125 = 137.5 A and
+// colours it failing, while the selection's q = 137.55 / 1.1 = 125.05 > 125
+// passes it.
+QByteArray boundaryLines() {
+    QByteArray lines = calctesting::yjvLines();
+    lines.replace("50 29.4 2253 191 181 ", "50 29.4 2253 191 196.5 ");
+    return lines;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class ResultsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<qtcommon::FakeUiServices> fake;
+    std::unique_ptr<facetesting::ProgramFolder> folder;
+    std::unique_ptr<QTemporaryDir> out;
+    std::unique_ptr<TfrmFace> face;
+
+    QString outFile(const QString& name) const { return out->filePath(name); }
+    QPlainTextEdit* memo() const { return child<QPlainTextEdit>(face.get(), "JGMemo"); }
+
+    // Right-clicks the result box; the menu stays open.
+    QMenu* openMenu() {
+        QWidget* viewport = memo()->viewport();
+        const QPoint at(20, 20);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    struct Entry {
+        QString text;
+        bool enabled;
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+    // The menu's entries below its last separator: the ones of the results.
+    QList<Entry> resultEntries() {
+        QMenu* menu = openMenu();
+        if (!menu)
+            return {};
+        QList<Entry> entries;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                entries.clear();
+            else
+                entries << Entry{action->text(), action->isEnabled()};
+        }
+        menu->close();
+        return entries;
+    }
+
+    // Clicks the entry `name` of a freshly opened menu, as a user does; the
+    // entry's command runs once the menu has closed.
+    bool choose(const char* name) {
+        QMenu* menu = openMenu();
+        if (!menu)
+            return false;
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        if (!action || !action->isEnabled()) {
+            menu->close();
+            return false;
+        }
+        const QPointer<QMenu> open(menu);  // it deletes itself once closed
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QCoreApplication::processEvents();
+        return !open || !open->isVisible();
+    }
+
+    void setTemperature(int value) {
+        auto* box = child<QSpinBox>(face.get(), "seditTemperature");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+    }
+
+  private slots:
+    void init() {
+        fake = std::make_unique<qtcommon::FakeUiServices>();
+        folder = std::make_unique<facetesting::ProgramFolder>();
+        folder->addFile("YJV.txt", boundaryLines());
+        out = std::make_unique<QTemporaryDir>();
+        face = std::make_unique<TfrmFace>(folder->path());
+        face->show();
+        QVERIFY(QTest::qWaitForWindowActive(face.get()));
+        fake->calls.clear();
+    }
+    void cleanup() {
+        face.reset();
+        out.reset();
+        folder.reset();
+        fake.reset();
+    }
+
+    // The box's own entries stay; the exports wait for a calculation that ran
+    // to the end, and go again while a fault has left the chart half-filled.
+    void exportsNeedACompleteCalculation() {
+        QMenu* menu = openMenu();
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QAction*>("edit-copy"));
+        QVERIFY(menu->findChild<QAction*>("select-all"));
+        menu->close();
+
+        using List = QList<Entry>;
+        const List before = {
+            {"打印预览…", true}, {"导出为 PDF…", false}, {"导出各截面数据…", false}};
+        const List after = {{"打印预览…", true}, {"导出为 PDF…", true}, {"导出各截面数据…", true}};
+        QCOMPARE(resultEntries(), before);
+        QVERIFY(!choose("ExportSections"));
+
+        pressCalc(*face);
+        QCOMPARE(resultEntries(), after);
+        const QStringList report = memoLines(*face);
+
+        setTemperature(0);  // the first section divides by zero
+        pressCalc(*face);
+        QCOMPARE(fake->errors, QStringList({"Floating point division by zero."}));
+        QCOMPARE(memoLines(*face), report);
+        QVERIFY(face->calculated());
+        QCOMPARE(resultEntries(), before);
+
+        setTemperature(25);
+        pressCalc(*face);
+        QCOMPARE(resultEntries(), after);
+        QCOMPARE(fake->calls.filter("save:"), QStringList());
+    }
+
+    // One row per section, read from the chart; the rating flag is the
+    // selection's own test, which for the 50 mm² section differs from the
+    // chart's colour. Changed inputs without a new calculation change nothing.
+    void sectionsAreExportedAsTheChartHoldsThem() {
+        pressCalc(*face);
+        const kelvane::ChartData& chart = face->chartData();
+        QCOMPARE(chart.series3.points.at(6).label, std::string("137A"));
+        QCOMPARE(chart.series3.points.at(6).color, kelvane::colors::clYellow);
+
+        fake->saveFileAnswers = {outFile("sections")};
+        QVERIFY(choose("ExportSections"));
+        QCOMPARE(fake->calls, QStringList({"save: 导出各截面数据"}));
+        const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
+        QCOMPARE(request.filter, QString("CSV 表格 (*.csv);;所有文件 (*)"));
+        QCOMPARE(request.defaultSuffix, QString("csv"));
+        QCOMPARE(request.fileName, QString("各截面数据.csv"));
+        QCOMPARE(fake->errors, QStringList());
+
+        const QByteArray bytes = readAll(outFile("sections.csv"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), bytes.count("\n"));
+        QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.size(), 1 + calctesting::kYjvSections);
+        QCOMPARE(lines.at(0), kCsvHeader);
+
+        const QStringList sections = {"4", "6", "10", "16", "25", "35", "50", "70", "95", "120"};
+        const QStringList ratingOk = {"0", "0", "0", "0", "0", "0", "1", "1", "1", "1"};
+        for (int i = 0; i < calctesting::kYjvSections; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const QStringList cells = lines.at(i + 1).split(',');
+            QCOMPARE(cells.size(), 7);
+            QCOMPARE(cells[0], sections[i]);
+            QCOMPARE(cells[1].toDouble(), chart.series1.points[k].value);
+            QCOMPARE(cells[2].toDouble(), chart.series2.points[k].value);
+            QCOMPARE(cells[3].toDouble(), chart.series3.points[k].value);
+            QCOMPARE(cells[4],
+                     chart.series1.points[k].color == kelvane::colors::clBlue ? "1" : "0");
+            QCOMPARE(cells[5],
+                     chart.series2.points[k].color == kelvane::colors::clSilver ? "1" : "0");
+            QCOMPARE(cells[6], ratingOk[i]);
+        }
+        // The flags are not all alike, so each is really read.
+        QVERIFY(lines.at(1).endsWith(",0,0,0") && lines.at(10).endsWith(",1,1,1"));
+
+        auto* coefficient = child<QLineEdit>(face.get(), "editCoefficient");
+        coefficient->setFocus();
+        coefficient->selectAll();
+        QTest::keyClicks(coefficient, "0.4");
+        fake->saveFileAnswers = {outFile("again.csv")};
+        QVERIFY(choose("ExportSections"));
+        QCOMPARE(fake->fileRequests.at(1).fileName, outFile("sections.csv"));
+        QCOMPARE(readAll(outFile("again.csv")), bytes);
+        QCOMPARE(QDir(out->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"again.csv", "sections.csv"}));
+    }
+
+    void pdfHoldsTheReport() {
+        if (!pdftext::available())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        pressCalc(*face);
+        const QStringList report = memoLines(*face);
+        QCOMPARE(report.size(), 19);
+        fake->saveFileAnswers = {outFile("报告")};
+        QVERIFY(choose("ExportPdf"));
+        QCOMPARE(fake->calls, QStringList({"save: 导出为 PDF"}));
+        const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
+        QCOMPARE(request.filter, QString("PDF 文件 (*.pdf);;所有文件 (*)"));
+        QCOMPARE(request.defaultSuffix, QString("pdf"));
+        QCOMPARE(fake->errors, QStringList());
+        QVERIFY(readAll(outFile("报告.pdf")).startsWith("%PDF-"));
+        const auto pages = pdftext::pages(outFile("报告.pdf"));
+        QVERIFY(pages);
+        QCOMPARE(*pages, QList<QStringList>({pdftext::printedForm(report)}));
+        QCOMPARE(QDir(out->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"报告.pdf"}));
+    }
+
+    // A cancelled dialog writes nothing; a file that cannot be written is
+    // reported in the standard error box and leaves an earlier file as it was.
+    void failedOrCancelledExportsWriteNothing_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("PDF") << "ExportPdf";
+        QTest::newRow("sections") << "ExportSections";
+    }
+    void failedOrCancelledExportsWriteNothing() {
+        QFETCH(QString, entry);
+        pressCalc(*face);
+        QVERIFY(choose(qPrintable(entry)));  // no answer queued: cancelled
+        QCOMPARE(fake->calls.filter("save:").size(), 1);
+        QCOMPARE(QDir(out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+
+        fake->saveFileAnswers = {outFile("missing/export.out")};
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->errors, QStringList({"Invalid filename."}));
+        QVERIFY(!QDir(outFile("missing")).exists());
+
+        // A folder in place of the file: the folder stays, nothing beside it.
+        QVERIFY(QDir(out->path()).mkdir("taken.out"));
+        fake->saveFileAnswers = {outFile("taken.out")};
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->errors.size(), 2);
+        QCOMPARE(fake->errors.last(), QString("File access denied."));
+        QVERIFY(QFileInfo(outFile("taken.out")).isDir());
+        QCOMPARE(
+            QDir(out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"taken.out"}));
+    }
+
+    // The preview draws the report as printing would: on one page here.
+    void previewShowsTheReport() {
+        if (!pdftext::available())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        pressCalc(*face);
+        const QStringList report = memoLines(*face);
+        const QString pdf = outFile("preview.pdf");
+        fake->previewAnswers.push_back([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        QVERIFY(choose("PrintPreview"));
+        QCOMPARE(fake->calls, QStringList({"print preview"}));
+        QCOMPARE(fake->errors, QStringList());
+        const auto pages = pdftext::pages(pdf);
+        QVERIFY(pages);
+        QCOMPARE(*pages, QList<QStringList>({pdftext::printedForm(report)}));
+    }
+};
+
+QTEST_MAIN(ResultsTest)
+#include "mainwindow_results_test.moc"

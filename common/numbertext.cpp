@@ -166,4 +166,13 @@ std::optional<long double> parseNumberText(std::string_view text) {
     }
 }
 
+long double decimalOfFloat(float value) {
+    char buffer[32];
+    // Without a format to_chars writes the shortest text that reads back as
+    // the same float ("1.2", "1e-05"), which the number syntax accepts.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return parseNumberToken<long double>(
+        std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
 }  // namespace common

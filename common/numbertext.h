@@ -29,4 +29,11 @@ extern template long double parseNumberToken<long double>(std::string_view);
 // and after it. Empty when the text is not a number or is out of range.
 std::optional<long double> parseNumberText(std::string_view text);
 
+// The decimal number a single-precision value was read from: the shortest
+// text that reads back as the same float, taken at extended precision. Cable
+// data values are floats read from texts such as "1.2"; this gives 1.2 again,
+// where widening the float would give 1.20000004768372. Not for infinities or
+// NaN.
+long double decimalOfFloat(float value);
+
 }  // namespace common

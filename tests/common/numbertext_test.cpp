@@ -106,4 +106,15 @@ TEST(NumberText, BlanksAroundAreAllowed) {
     }
 }
 
+// A float read from "1.2" stands for 1.2, not for the 1.2000000477 it holds.
+TEST(NumberText, FloatsGiveBackTheDecimalTheyWereReadFrom) {
+    const char* const texts[] = {"1.2", "0.3", "2.5", "0", "95", "1E-5", "3.4E38", "-0.7"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const float stored = common::parseNumberToken<float>(text);
+        EXPECT_EQ(common::decimalOfFloat(stored), common::parseNumberToken<long double>(text));
+    }
+    EXPECT_NE(static_cast<long double>(1.2f), 1.2L);
+}
+
 }  // namespace

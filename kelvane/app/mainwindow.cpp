@@ -116,7 +116,7 @@ void TfrmFace::connectHandlers() {
                    [this] { btnIdz3KClick(m_ui.btnIdz3K); });
     connectGuarded(c.btnIdz3K2, &QToolButton::clicked, this,
                    [this] { btnIdz3KClick(m_ui.btnIdz3K2); });
-    connectGuarded(c.JZPopupMenu, &QMenu::triggered, this, &TfrmFace::JZ04Click);
+    connectGuarded(c.JZPopupMenu, &QMenu::triggered, this, &TfrmFace::JZPopupMenuTriggered);
     connectGuarded(c.KiPopupMenu, &QMenu::triggered, this, &TfrmFace::JZ3Click);
 
     connectGuarded(c.btnJS, &QToolButton::clicked, this, &TfrmFace::btnJSClick);

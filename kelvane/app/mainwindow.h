@@ -13,7 +13,8 @@
 // (saving, printing and the user name), mainwindow_results.cpp (the result box's
 // context menu: print preview and exports), mainwindow_keys.cpp (the keyboard
 // shortcuts), mainwindow_outside.cpp (the outside library's dialogs),
-// mainwindow_help.cpp (the help dialog).
+// mainwindow_help.cpp (the help dialog), mainwindow_withstand.cpp (the result box's
+// short-circuit withstand check).
 
 #include <QColor>
 #include <QCoreApplication>
@@ -22,11 +23,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kelvane/app/chartpanel.h"
 #include "kelvane/app/mainwindowcontrols.h"
+#include "kelvane/app/withstanddialog.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/circuit.h"
@@ -115,6 +118,8 @@ class TfrmFace : public QWidget {
     void btnIdz3KClick(QWidget* button);
     void JZ04Click(QAction* item);
     void JZ3Click(QAction* item);
+    void JZCalcClick();
+    void JZPopupMenuTriggered(QAction* item);
 
     // Cable library (mainwindow_library.cpp)
     bool ListCableFiles(const QString& pattern, QComboBox* box);
@@ -156,6 +161,9 @@ class TfrmFace : public QWidget {
     // Help (mainwindow_help.cpp)
     void btnHelpClick();
 
+    // The short-circuit withstand check (mainwindow_withstand.cpp)
+    void WithstandClick();
+
     // Result chart (mainwindow_chart.cpp; the work is ChartPanel's)
     void connectChart();
     void Series1BeforeDrawValues(chart::ChartCanvas& canvas);
@@ -196,6 +204,11 @@ class TfrmFace : public QWidget {
     std::vector<bool> m_ratingPasses;
     QString m_pdfDialogName = QStringLiteral("计算结果.pdf");
     QString m_csvDialogName = QStringLiteral("各截面数据.csv");
+    // The cable of the last completed calculation, for the withstand check,
+    // and the texts last typed into that check's dialog.
+    std::optional<CalculatedCable> m_lastCable;
+    QString m_withstandCurrent;
+    QString m_withstandTime;
 };
 
 }  // namespace kelvane

@@ -12,6 +12,7 @@
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/chart/chartview.h"
 #include "kelvane/core/selectionengine.h"
+#include "kelvane/core/shortcircuitwithstand.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
 
@@ -64,6 +65,8 @@ void TfrmFace::btnJSClick() {
     c.JGMemo->setTextCursor(start);
     m_calculated = true;
     keepSectionResults(result, circuit.Idz);
+    m_lastCable = CalculatedCable{toStdString(c.cmbCableType->currentText()), sectionsOf(m_cables),
+                                  std::move(result)};
 }
 
 }  // namespace kelvane

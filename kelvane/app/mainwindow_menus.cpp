@@ -1,12 +1,17 @@
 // The quick menus: common correction coefficients and trip multiples, picked
-// without typing. Each opens under the button that was clicked.
+// without typing. Each opens under the button that was clicked. The
+// coefficient menu's last item works the coefficient out from the grouping
+// and soil tables instead.
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "kelvane/app/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
 #include "qtcommon/qstrings.h"
 
@@ -32,6 +37,31 @@ void TfrmFace::JZ04Click(QAction* item) {
     // item's text exactly and JZ follows only what the box holds.
     m_ui.editCoefficient->setText(item->toolTip());
     item->setChecked(true);
+}
+
+// The coefficient menu's items: the values run JZ04Click, the last item the
+// calculator.
+void TfrmFace::JZPopupMenuTriggered(QAction* item) {
+    if (item == m_ui.JZCalc) {
+        JZCalcClick();
+    } else {
+        JZ04Click(item);
+    }
+}
+
+void TfrmFace::JZCalcClick() {
+    TCoefficientDlg dialog(m_cables, m_ui.cmbPosition->currentIndex(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // As if typed: the box's change handler takes the value into JZ. Qt
+    // reports no change when the text stays the same, so then it runs directly.
+    const QString text = qtcommon::toQString(common::formatGeneral(dialog.coefficient()));
+    if (m_ui.editCoefficient->text() == text) {
+        editCoefficientChange();
+    } else {
+        m_ui.editCoefficient->setText(text);
+    }
 }
 
 void TfrmFace::JZ3Click(QAction* item) {

@@ -32,7 +32,9 @@ void TfrmFace::JGMemoContextPopup(const QPoint& at) {
                     {.exportsEnabled = m_sectionResultsComplete,
                      .printPreview = command(&TfrmFace::PrintPreviewClick),
                      .exportPdf = command(&TfrmFace::ExportPdfClick),
-                     .exportSections = command(&TfrmFace::ExportSectionsClick)});
+                     .exportSections = command(&TfrmFace::ExportSectionsClick),
+                     .withstandEnabled = m_lastCable.has_value(),
+                     .withstand = command(&TfrmFace::WithstandClick)});
 }
 
 void TfrmFace::keepSectionResults(const CalculationResult& result, long double Idz) {

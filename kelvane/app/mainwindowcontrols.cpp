@@ -166,6 +166,15 @@ QMenu* coefficientMenu(QWidget* form) {
     return menu;
 }
 
+// The coefficient menu's last item opens the coefficient calculator; it is
+// no radio item, so the marks stay as the value items set them.
+QAction* coefficientCalculatorItem(QMenu* menu) {
+    menu->addSeparator();
+    auto* action = menu->addAction(tr8("计算校正系数…"));
+    action->setObjectName(QStringLiteral("JZCalc"));
+    return action;
+}
+
 QMenu* tripMultipleMenu(QWidget* form) {
     auto* menu = new QMenu(form);
     menu->setObjectName(QStringLiteral("KiPopupMenu"));
@@ -440,6 +449,7 @@ FaceControls buildFaceControls(QWidget* form) {
     halves->addWidget(c.outPanel, 1);
 
     c.JZPopupMenu = coefficientMenu(form);
+    c.JZCalc = coefficientCalculatorItem(c.JZPopupMenu);
     c.KiPopupMenu = tripMultipleMenu(form);
     c.btnJZ->setContextMenuPolicy(Qt::CustomContextMenu);
 

@@ -81,6 +81,7 @@ struct FaceControls {
 
     // Quick menus
     QMenu* JZPopupMenu = nullptr;
+    QAction* JZCalc = nullptr;  // 计算校正系数…, the coefficient menu's last item
     QMenu* KiPopupMenu = nullptr;
 };
 

@@ -176,7 +176,7 @@ Reading inGround(const LayingGroup& g) {
     const std::optional<double> value = grid.cell(*row, columnIndex);
     return {printed(*value),
             grid.table,
-            gridName(grid) + "，" + countText(g.circuits, grid.rows[*row], unit) + "，间距" +
+            gridName(grid) + "，" + countText(g.circuits, grid.rows[*row], unit) + "，间距 " +
                 std::string(spacing.caption),
             {}};
 }

@@ -64,7 +64,13 @@ class MenusTest : public QObject {
     void startMarks() {
         QCOMPARE(marked("JZPopupMenu"), QStringList({"JZ07"}));
         QCOMPARE(marked("KiPopupMenu"), QStringList({"JZ10"}));
-        QCOMPARE(menu("JZPopupMenu")->actions().size(), 6);
+        // Six values, then apart from them the coefficient calculator, which
+        // is no radio item.
+        const QList<QAction*> items = menu("JZPopupMenu")->actions();
+        QCOMPARE(items.size(), 8);
+        QVERIFY(items[6]->isSeparator());
+        QCOMPARE(items[7]->text(), QString("计算校正系数…"));
+        QVERIFY(!items[7]->isCheckable());
         QCOMPARE(item("JZPopupMenu", "JZ05")->text(), QString("0.5 桥架(中密)、山区丘陵干燥"));
         QCOMPARE(menu("KiPopupMenu")->actions().size(), 10);
     }

@@ -146,9 +146,20 @@ class ResultsTest : public QObject {
         menu->close();
 
         using List = QList<Entry>;
-        const List before = {
-            {"打印预览…", true}, {"导出为 PDF…", false}, {"导出各截面数据…", false}};
-        const List after = {{"打印预览…", true}, {"导出为 PDF…", true}, {"导出各截面数据…", true}};
+        const List before = {{"打印预览…", true},
+                             {"导出为 PDF…", false},
+                             {"导出各截面数据…", false},
+                             {"短路热稳定校验…", false}};
+        const List after = {{"打印预览…", true},
+                            {"导出为 PDF…", true},
+                            {"导出各截面数据…", true},
+                            {"短路热稳定校验…", true}};
+        // After a fault the report on show is still the last complete one,
+        // which the withstand check reads; the chart is not.
+        const List afterFault = {{"打印预览…", true},
+                                 {"导出为 PDF…", false},
+                                 {"导出各截面数据…", false},
+                                 {"短路热稳定校验…", true}};
         QCOMPARE(resultEntries(), before);
         QVERIFY(!choose("ExportSections"));
 
@@ -161,7 +172,7 @@ class ResultsTest : public QObject {
         QCOMPARE(fake->errors, QStringList({"Floating point division by zero."}));
         QCOMPARE(memoLines(*face), report);
         QVERIFY(face->calculated());
-        QCOMPARE(resultEntries(), before);
+        QCOMPARE(resultEntries(), afterFault);
 
         setTemperature(25);
         pressCalc(*face);

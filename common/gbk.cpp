@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 namespace common {
@@ -53,6 +54,22 @@ class Converter {
         return out;
     }
 
+    // Converts the whole input, or nothing: false when any of it does not convert.
+    bool convertWhole(std::string_view input, std::string& out) {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[16];
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+            inLeft != 0) {
+            return false;
+        }
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        return true;
+    }
+
   private:
     iconv_t m_cd;
 };
@@ -76,6 +93,63 @@ std::size_t utf8SequenceLength(const char* p, std::size_t left) {
     return n;
 }
 
+// Length of the well-formed UTF-8 character starting at `p`, or 0.
+std::size_t validUtf8Length(const unsigned char* p, std::size_t left) noexcept {
+    const unsigned char lead = p[0];
+    if (lead < 0x80)
+        return 1;
+    std::size_t n = 0;
+    unsigned char low = 0x80;   // the range of the second byte, which rules out
+    unsigned char high = 0xBF;  // overlong forms, surrogates and values past U+10FFFF
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n > left || p[1] < low || p[1] > high)
+        return 0;
+    for (std::size_t i = 2; i < n; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return n;
+}
+
+// One part of a path, "/" excluded, that is not valid UTF-8: GBK characters,
+// ASCII, and each other byte as "\xHH".
+void appendForeignName(std::string_view name, Converter& gbk, std::string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const std::size_t left = name.size() - i;
+        if (p[i] < 0x80) {
+            out.push_back(static_cast<char>(p[i]));
+            ++i;
+        } else if (left >= 2 && gbk.convertWhole(name.substr(i, 2), out)) {
+            i += 2;
+        } else {
+            // Not GBK, nor UTF-8 either: every UTF-8 lead and continuation
+            // byte pair is a GBK character.
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(p[i]));
+            out.append(escaped, 4);
+            ++i;
+        }
+    }
+}
+
 // A GBK character is one byte below 0x81, otherwise a lead byte and one trail.
 std::size_t gbkSequenceLength(const char* p, std::size_t left) {
     const auto lead = static_cast<unsigned char>(p[0]);
@@ -92,6 +166,45 @@ std::string utf8ToGbk(std::string_view utf8) {
 std::string gbkToUtf8(std::string_view gbk) {
     Converter converter("UTF-8", "GBK");
     return converter.convert(gbk, gbkSequenceLength);
+}
+
+std::size_t utf8CharacterLength(std::string_view bytes) noexcept {
+    return bytes.empty() ? 0
+                         : validUtf8Length(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                           bytes.size());
+}
+
+bool isValidUtf8(std::string_view bytes) noexcept {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = validUtf8Length(p + i, bytes.size() - i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string fileNameText(std::string_view bytes) {
+    if (isValidUtf8(bytes))
+        return std::string(bytes);
+    Converter gbk("UTF-8", "GBK");
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    std::size_t start = 0;
+    while (start <= bytes.size()) {
+        const std::size_t slash = std::min(bytes.find('/', start), bytes.size());
+        const std::string_view part = bytes.substr(start, slash - start);
+        if (isValidUtf8(part)) {
+            out.append(part);
+        } else {
+            appendForeignName(part, gbk, out);
+        }
+        if (slash < bytes.size())
+            out.push_back('/');
+        start = slash + 1;
+    }
+    return out;
 }
 
 }  // namespace common

@@ -1,5 +1,6 @@
 // The GBK codec takes any bytes in either direction; what comes out of a decode
-// encodes again without loss of length guarantees or crashes.
+// encodes again without loss of length guarantees or crashes. Any bytes make
+// a file name text that is valid UTF-8.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Text that came out of a GBK decode holds only characters GBK can encode.
     const std::string again = common::gbkToUtf8(common::utf8ToGbk(utf8));
     if (again != utf8)
+        std::abort();
+    if (!common::isValidUtf8(common::fileNameText(input)))
         std::abort();
     return 0;
 }

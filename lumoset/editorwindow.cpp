@@ -223,7 +223,8 @@ void TfrmSJK::clearGrid() {
 }
 
 void TfrmSJK::setFileCaption() {
-    setWindowTitle(kProgramName + QLatin1Char(' ') + QFileInfo(m_currentFile).fileName());
+    setWindowTitle(kProgramName + QLatin1Char(' ') +
+                   qtcommon::fileNameText(QFileInfo(m_currentFile).fileName()));
 }
 
 bool TfrmSJK::eventFilter(QObject* watched, QEvent* event) {

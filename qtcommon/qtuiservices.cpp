@@ -1,7 +1,6 @@
 #include "qtcommon/qtuiservices.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,7 +9,7 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "qtcommon/chinesedialogs.h"
+#include "qtcommon/filedialog.h"
 
 namespace qtcommon {
 namespace {
@@ -22,21 +21,11 @@ void messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r,
-                                     QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, r.title, r.directory, r.filter);
-    completeChineseTexts(dialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
-    if (!r.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(r.defaultSuffix);
-    if (!r.fileName.isEmpty())
-        dialog.selectFile(r.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+                                     FileDialog::Mode mode) {
+    FileDialog dialog(parent, r, mode);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFile();
 }
 
 }  // namespace
@@ -58,11 +47,11 @@ void QtUiServices::beep() {
 }
 
 std::optional<QString> QtUiServices::getOpenFileName(QWidget* parent, const FileDialogRequest& r) {
-    return runFileDialog(parent, r, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, r, FileDialog::Mode::Open);
 }
 
 std::optional<QString> QtUiServices::getSaveFileName(QWidget* parent, const FileDialogRequest& r) {
-    return runFileDialog(parent, r, QFileDialog::AcceptSave);
+    return runFileDialog(parent, r, FileDialog::Mode::Save);
 }
 
 QString QtUiServices::inputBox(QWidget* parent, const QString& caption, const QString& prompt,

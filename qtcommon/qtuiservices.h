@@ -1,5 +1,6 @@
 #pragma once
-// The real UiServices, built on Qt's message boxes and dialogs.
+// The real UiServices, built on Qt's message boxes and dialogs and our own
+// file dialog (filedialog.h).
 
 #include "qtcommon/uiservices.h"
 

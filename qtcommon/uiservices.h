@@ -17,7 +17,7 @@ namespace qtcommon {
 struct FileDialogRequest {
     QString title;
     QString directory;      // start folder, may be empty
-    QString fileName;       // proposed name, may be empty
+    QString fileName;       // proposed name or path (as toPath() reads it), may be empty
     QString filter;         // Qt filter string, e.g. "文本文件 (*.txt);;所有文件 (*)"
     QString defaultSuffix;  // added to a typed name without extension, before the overwrite check
     bool confirmOverwrite = false;  // save dialogs only
@@ -34,7 +34,9 @@ class UiServices {
     virtual void showWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
     // The system's default beep.
     virtual void beep() = 0;
-    // Empty when the user cancels.
+    // The chosen file, empty when the user cancels. The QString stands for the
+    // path byte for byte, also for a name that is not valid UTF-8: open it
+    // through toPath() and show it through fileNameText() (qstrings.h).
     virtual std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) = 0;
     virtual std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) = 0;
     // An input box: returns the edited text on OK, `defaultText` on Cancel.

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -125,6 +126,8 @@ class TfrmFace : public QWidget {
     bool ListCableFiles(const QString& pattern, QComboBox* box);
     void cmbCableTypeChange();
     QString libraryFolder() const;
+    // The data file of the selected type, which it is loaded from.
+    std::filesystem::path cableTypeFile() const;
 
     // Selection engine (mainwindow_calculate.cpp)
     void btnJSClick();

@@ -1,6 +1,7 @@
 // The cable library: the types in LIB are listed once at start; choosing one
 // loads its file into the cable table. A new type does not recalculate; the
-// next press of a calculate button does.
+// next press of a calculate button does. Each item keeps the bytes of its
+// file's name, which a name in GBK cannot be read back from the item's text.
 
 #include <QCollator>
 #include <QComboBox>
@@ -19,7 +20,8 @@ namespace {
 // Inserts `name` after every item that sorts before or equal to it, so the box
 // stays in the user's collation order with case ignored, and equal names keep
 // the order they came in.
-void insertSorted(QComboBox* box, const QString& name, const QCollator& collator) {
+void insertSorted(QComboBox* box, const QString& name, const QByteArray& fileName,
+                  const QCollator& collator) {
     int low = 0;
     int high = box->count();
     while (low < high) {
@@ -30,7 +32,7 @@ void insertSorted(QComboBox* box, const QString& name, const QCollator& collator
             high = mid;
         }
     }
-    box->insertItem(low, name);
+    box->insertItem(low, name, fileName);
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ QString TfrmFace::libraryFolder() const {
 bool TfrmFace::ListCableFiles(const QString& pattern, QComboBox* box) {
     const QFileInfo where(pattern);
     const std::string mask = qtcommon::toStdString(where.fileName());
-    const std::vector<std::string> types = scanCableTypes(qtcommon::toPath(where.path()), mask);
+    const std::vector<CableTypeEntry> types = scanCableTypes(qtcommon::toPath(where.path()), mask);
     if (types.empty()) {
         qtcommon::ui().showInformation(this, applicationTitle(),
                                        qtcommon::toQString(noCableFilesMessage(mask)));
@@ -50,18 +52,24 @@ bool TfrmFace::ListCableFiles(const QString& pattern, QComboBox* box) {
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    for (const std::string& type : types) {
-        insertSorted(box, qtcommon::toQString(type), collator);
+    for (const CableTypeEntry& type : types) {
+        insertSorted(box, qtcommon::toQString(type.type), QByteArray::fromStdString(type.fileName),
+                     collator);
     }
     return true;
 }
 
+std::filesystem::path TfrmFace::cableTypeFile() const {
+    const std::filesystem::path lib = qtcommon::toPath(libraryFolder());
+    const int index = m_ui.cmbCableType->currentIndex();
+    if (index < 0)
+        return findCableTypeFile(lib, {});
+    return listedCableTypeFile(lib, m_ui.cmbCableType->itemData(index).toByteArray().toStdString());
+}
+
 void TfrmFace::cmbCableTypeChange() {
     m_cables.Clear();
-    const QString type =
-        m_ui.cmbCableType->currentIndex() >= 0 ? m_ui.cmbCableType->currentText() : QString();
-    loadCableFile(findCableTypeFile(qtcommon::toPath(libraryFolder()), qtcommon::toStdString(type)),
-                  m_cables);
+    loadCableFile(cableTypeFile(), m_cables);
 }
 
 }  // namespace kelvane

@@ -78,8 +78,8 @@ void TfrmFace::startResultFile(const QString& dialogTitle) {
     m_resultFile = fileName;
     m_saveCount = 1;
     m_saveFileChosen = true;
-    setWindowTitle(applicationTitle() + QStringLiteral(" [") + QFileInfo(fileName).fileName() +
-                   QLatin1Char(']'));
+    setWindowTitle(applicationTitle() + QStringLiteral(" [") +
+                   qtcommon::fileNameText(QFileInfo(fileName).fileName()) + QLatin1Char(']'));
 }
 
 std::string TfrmFace::resultBlock(int blockNumber) const {

@@ -31,13 +31,9 @@ void TfrmFace::btnJZMoreClick() {
 }
 
 void TfrmFace::btnCableMoreClick() {
-    const QString type =
-        m_ui.cmbCableType->currentIndex() >= 0 ? m_ui.cmbCableType->currentText() : QString();
-    // The file the cable type was loaded from: type + ".TXT", matched ignoring
-    // case as the loader does, so the library gets a path it can open.
-    const std::filesystem::path file =
-        findCableTypeFile(qtcommon::toPath(libraryFolder()), qtcommon::toStdString(type));
-    OutsideLibrary(qtcommon::toPath(m_exePath)).ShowSJKList(file.native());
+    // The file the cable type was loaded from, so the library gets a path it
+    // can open.
+    OutsideLibrary(qtcommon::toPath(m_exePath)).ShowSJKList(cableTypeFile().native());
 }
 
 }  // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/gbk.h"
 #include "common/numberformat.h"
 #include "kelvane/cli/jsonvalue.h"
 
@@ -93,7 +94,7 @@ std::string jsonText(const ComputedCircuit& c) {
     JsonValue::Array report;
     for (const std::string& line : r.reportLines) report.emplace_back(line);
     const JsonValue doc = JsonValue::Object{
-        {"cableFile", c.cableFile.string()},
+        {"cableFile", common::fileNameText(c.cableFile.native())},  // JSON holds text only
         {"inputs", inputsJson(c.circuit)},
         {"Ijs", c.circuit.inputs.Ijs},
         {"sinPhi", r.sinPhi},

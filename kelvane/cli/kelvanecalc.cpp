@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <tuple>
 
 #include "common/runtimeerror.h"
 #include "kelvane/cli/batchrun.h"
@@ -27,14 +28,18 @@ int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLi
         err << "kelvane-calc: " << folder.string() << ": no such cable library folder\n";
         return kExitFailure;
     }
-    std::vector<std::string> types = kelvane::scanCableTypes(folder, kelvane::kCableFileMask, ec);
+    std::vector<kelvane::CableTypeEntry> types =
+        kelvane::scanCableTypes(folder, kelvane::kCableFileMask, ec);
     if (ec) {
         err << "kelvane-calc: " << folder.string() << ": "
             << common::fileError(ec.value(), folder / kelvane::kCableFileMask).what() << "\n";
         return kExitFailure;
     }
-    std::sort(types.begin(), types.end());
-    for (const std::string& type : types) out << type << "\n";
+    // A name in GBK is listed as it is shown, which --type takes too.
+    std::sort(types.begin(), types.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.type, a.fileName) < std::tie(b.type, b.fileName);
+    });
+    for (const kelvane::CableTypeEntry& type : types) out << type.type << "\n";
     return kExitComputed;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+
+#include "common/gbk.h"
 
 namespace kelvane {
 namespace fs = std::filesystem;
@@ -58,18 +61,18 @@ std::string cableTypeName(std::string_view fileName) {
     return std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
 }
 
-std::vector<std::string> scanCableTypes(const fs::path& folder, std::string_view mask,
-                                        std::error_code& ec) {
-    std::vector<std::string> types;
-    for (const std::string& name : entryNames(folder, ec)) {
+std::vector<CableTypeEntry> scanCableTypes(const fs::path& folder, std::string_view mask,
+                                           std::error_code& ec) {
+    std::vector<CableTypeEntry> types;
+    for (std::string& name : entryNames(folder, ec)) {
         if (matchesMask(name, mask)) {
-            types.push_back(cableTypeName(name));
+            types.push_back({cableTypeName(common::fileNameText(name)), std::move(name)});
         }
     }
     return types;
 }
 
-std::vector<std::string> scanCableTypes(const fs::path& folder, std::string_view mask) {
+std::vector<CableTypeEntry> scanCableTypes(const fs::path& folder, std::string_view mask) {
     std::error_code ignored;
     return scanCableTypes(folder, mask, ignored);
 }
@@ -88,20 +91,29 @@ fs::path findCableTypeFile(const fs::path& libDir, std::string_view typeName) {
     if (fs::exists(exact, ec))
         return exact;
 
-    // A name whose type part is spelt exactly as asked goes before one that
-    // differs in case: beside a.txt and A.txt, the type "a" is a.txt.
-    std::string sameType;
-    std::string otherCase;
-    for (const std::string& name : entryNames(libDir, ec)) {
-        if (!equalIgnoringAsciiCase(name, wanted))
+    // A name held as asked goes before one only shown so, and a name whose
+    // type part is spelt exactly as asked before one that differs in case:
+    // beside a.txt and A.txt, the type "a" is a.txt.
+    std::optional<std::tuple<int, std::string>> best;
+    for (std::string& name : entryNames(libDir, ec)) {
+        const bool held = equalIgnoringAsciiCase(name, wanted);
+        const std::string shown = held ? name : common::fileNameText(name);
+        if (!held && !equalIgnoringAsciiCase(shown, wanted))
             continue;
-        std::string& best = name.starts_with(typeName) ? sameType : otherCase;
-        if (best.empty() || name < best)
-            best = name;
+        const int rank = (held ? 0 : 2) + (shown.starts_with(typeName) ? 0 : 1);
+        std::tuple<int, std::string> candidate{rank, std::move(name)};
+        if (!best || candidate < *best)
+            best = std::move(candidate);
     }
-    if (!sameType.empty())
-        return libDir / sameType;
-    return otherCase.empty() ? exact : libDir / otherCase;
+    return best ? libDir / std::get<1>(*best) : exact;
+}
+
+fs::path listedCableTypeFile(const fs::path& libDir, std::string_view fileName) {
+    const fs::path listed = libDir / fileName;
+    std::error_code ec;
+    if (fs::symlink_status(listed, ec).type() != fs::file_type::not_found)
+        return listed;
+    return findCableTypeFile(libDir, cableTypeName(fileName));
 }
 
 }  // namespace kelvane

@@ -29,3 +29,51 @@ TEST(Gbk, DecodingInvalidBytes) {
 }
 
 }  // namespace
+
+TEST(Utf8, WellFormedSequencesOnly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"ASCII", "a.txt", true},
+        {"Chinese", "YJV-0.6／1kV 4芯铜电缆", true},
+        {"four bytes", "\xF0\x9F\x98\x80", true},
+        {"GBK bytes", "\xB5\xE7\xC0\xC2", false},
+        {"stray trail byte", "a\x80", false},
+        {"cut short", "\xE4\xB8", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"byte FF", "\xFF", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(common::isValidUtf8(c.bytes), c.valid) << c.name;
+}
+
+TEST(FileNameText, ShowsUtf8AsItIsAndOtherNamesAsGbk) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"UTF-8 name", "电缆.txt", "电缆.txt"},
+        {"GBK name", "\xB5\xE7\xC0\xC2.txt", "电缆.txt"},
+        {"GBK beside ASCII", "VV22\xCB\xC4\xD0\xBE.TXT", "VV22四芯.TXT"},
+        {"byte of neither", "a\xFF.txt", "a\\xFF.txt"},
+        {"GBK lead without a trail", "\xB5.txt", "\\xB5.txt"},
+        {"lead byte at the end", "\xB5\xE7\xB5", "电\\xB5"},
+        {"UTF-8 in a name that is not", "\xFF\xE7\x94\xB5", "\\xFF鐢\\xB5"},
+        {"a UTF-8 name that looks escaped", "a\\xFF.txt", "a\\xFF.txt"},
+        {"each part of a path apart", "/home/李工/\xB5\xE7\xC0\xC2/a.txt", "/home/李工/电缆/a.txt"},
+        {"a GBK folder", "\xB5\xE7/\xC0\xC2.txt", "电/缆.txt"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = common::fileNameText(c.bytes);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_TRUE(common::isValidUtf8(shown)) << c.name;
+    }
+}

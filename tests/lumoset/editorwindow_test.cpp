@@ -2,9 +2,19 @@
 // clicked, keys typed into the grid, dialogs answered by the fake UiServices,
 // files read back from disk.
 #include <QDir>
+#include <QLineEdit>
 #include <QToolButton>
+#include <QTreeView>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
 
 #include "lumoset/application.h"
+#include "qtcommon/filedialog.h"
+#include "qtcommon/qstrings.h"
+#include "tests/support/modalwindows.h"
 #include "windowfixture.h"
 
 using namespace lumoset_test;
@@ -151,6 +161,57 @@ class FrmSJKTest : public QObject {
                  QByteArray("1.5 11 180 20 26 12.1 0.1 24.2 0.2 30 25 0.7 1.2 70\r\n"
                             "2.5 35 1000 0.0001 1E-5 95 0.2 0.3 0.4 30 25 0.7 1.2 70\r\n"
                             "4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n"));
+    }
+
+    // A cable file unpacked from a Windows archive keeps its GBK name. The real
+    // open dialog lists it as it reads, the caption shows that name, the file
+    // opens, and Save writes that same file back, beside which nothing appears.
+    void aFileNamedInGbkOpensAndSavesBack() {
+        const std::filesystem::path folder = qtcommon::toPath(m->folder());
+        const std::string gbkName = "\xB5\xE7\xC0\xC2.txt";  // 电缆.txt in GBK
+        std::ofstream(folder / gbkName, std::ios::binary) << (kLine2 + kLine1).toStdString();
+        // QTemporaryDir cannot remove a name that is not UTF-8.
+        struct RemovedAfterwards {
+            std::filesystem::path path;
+            ~RemovedAfterwards() {
+                std::error_code ec;
+                std::filesystem::remove(path, ec);
+            }
+        } removed{folder / gbkName};
+
+        QStringList listed;
+        qtcommon::setUiServices(nullptr);  // the real dialogs
+        dialogtesting::whenOpen<qtcommon::FileDialog>([&](qtcommon::FileDialog* d) {
+            // Goes to the folder as a user types it into the file-name box.
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->clear();
+            QTest::keyClicks(edit, m->folder());
+            QTest::keyClick(edit, Qt::Key_Return);
+            auto* list = d->findChild<QTreeView*>(QStringLiteral("fileList"));
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                listed << list->model()->index(row, 0).data().toString();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            QTest::keyClick(list, Qt::Key_Return);
+            if (d->isVisible())
+                d->reject();
+        });
+        m->click("btnOpen");
+        qtcommon::setUiServices(&m->fake);
+
+        QCOMPARE(listed, QStringList{QStringLiteral("电缆.txt")});
+        QCOMPARE(m->fake.errors, QStringList());
+        QVERIFY(m->window.fileChosen());
+        QCOMPARE(m->window.windowTitle(), QStringLiteral("Lumoset 电缆.txt"));
+        QCOMPARE(m->rows().size(), 2);
+        m->click("btnSave");
+        QCOMPARE(m->fake.errors, QStringList());
+        std::ifstream in(folder / gbkName, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        QCOMPARE(QByteArray::fromStdString(saved),
+                 QByteArray("2.5 35 1000 0.0001 1E-5 95 0.2 0.3 0.4 30 25 0.7 1.2 70\r\n"
+                            "4 13 300 40 50 4.61 0.1 9.2 0.2 30 25 0.7 1.2 70\r\n"));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     }
 
     void savingWritesTypedTextAndLoadedTextAsTheyStand() {

@@ -1,12 +1,12 @@
-// Qt's own dialogs and context menus in Chinese, as Kelvane and Lumoset show
-// them: the real dialogs are opened through the real UiServices, and every
-// text the user can see in them is read back. Run under several system
-// locales: the texts are Chinese whatever the locale.
+// The standard dialogs and context menus in Chinese, as Kelvane and Lumoset
+// show them: the real dialogs (Qt's own, and our file dialog) are opened
+// through the real UiServices, and every text the user can see in them is read
+// back. Run under several system locales: the texts are Chinese whatever the
+// locale.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -27,11 +27,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <functional>
 #include <map>
 
 #include "qtcommon/chinesedialogs.h"
+#include "qtcommon/filedialog.h"
 #include "qtcommon/qtuiservices.h"
+#include "tests/support/modalwindows.h"
+
+using dialogtesting::whenOpen;
 
 namespace {
 
@@ -86,24 +89,6 @@ QStringList englishTexts(QWidget* root) {
     return found;
 }
 
-// Runs `act` on the first modal window of type T once it is open and `ready`
-// says so. `act` must close it; it records what it saw, and the test checks
-// afterwards, since a failed check inside would leave the dialog open.
-template <typename T>
-void whenOpen(std::function<void(T*)> act, std::function<bool(T*)> ready = {}) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, ready] {
-        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible() || (ready && !ready(window)))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(window);
-    });
-    timer->start();
-}
-
 // The entries of the context menu that `target` opens on a right click. Some
 // widgets run the menu in a loop of its own, others leave it open and return.
 QStringList contextMenuEntries(QWidget* target) {
@@ -145,13 +130,6 @@ class ChineseDialogsTest : public QObject {
     void catalogueTranslatesTheStandardTexts_data() {
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
-        QTest::newRow("file dialog: look in") << "QFileDialog"
-                                              << "Look in:";
-        QTest::newRow("file dialog: file name") << "QFileDialog"
-                                                << "File &name:";
-        QTest::newRow("file dialog: replace question")
-            << "QFileDialog"
-            << "%1 already exists.\nDo you want to replace it?";
         QTest::newRow("dialog buttons: OK") << "QPlatformTheme"
                                             << "OK";
         QTest::newRow("dialog buttons: Cancel") << "QPlatformTheme"
@@ -171,7 +149,7 @@ class ChineseDialogsTest : public QObject {
     }
 
     // The file list names folders and cable files, sizes and dates in Chinese
-    // too, which Qt's catalogue alone does not do.
+    // too.
     void openDialogIsChinese() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("图纸")));
@@ -182,12 +160,12 @@ class ChineseDialogsTest : public QObject {
         QStringList english;
         std::map<QString, QString> types;
         bool widgets = false;
-        auto listed = [](QFileDialog* d) {
+        auto listed = [](qtcommon::FileDialog* d) {
             const auto* view = d->findChild<QTreeView*>();
             return view && view->model()->rowCount(view->rootIndex()) == 2;
         };
-        whenOpen<QFileDialog>(
-            [&](QFileDialog* d) {
+        whenOpen<qtcommon::FileDialog>(
+            [&](qtcommon::FileDialog* d) {
                 english = englishTexts(d);
                 const auto* view = d->findChild<QTreeView*>();
                 widgets = view != nullptr;
@@ -212,7 +190,7 @@ class ChineseDialogsTest : public QObject {
                                          {},
                                          false});
         QVERIFY(!chosen);
-        QVERIFY(widgets);  // Qt's own dialog, not the desktop's
+        QVERIFY(widgets);  // our dialog, not the desktop's
         QCOMPARE(english, QStringList());
         const std::map<QString, QString> expected{
             {QStringLiteral("图纸"), QStringLiteral("文件夹")},
@@ -231,7 +209,7 @@ class ChineseDialogsTest : public QObject {
         QString question;
         QStringList answers, english;
         bool stillOpen = false;
-        whenOpen<QFileDialog>([&](QFileDialog* d) {
+        whenOpen<qtcommon::FileDialog>([&](qtcommon::FileDialog* d) {
             english = englishTexts(d);
             whenOpen<QMessageBox>([&](QMessageBox* box) {
                 question = box->text();
@@ -242,7 +220,7 @@ class ChineseDialogsTest : public QObject {
             d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                 ->setText(QStringLiteral("电缆"));
             // Asks, and stays open on "No".
-            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            d->findChild<QPushButton*>(QStringLiteral("acceptButton"))->click();
             stillOpen = d->isVisible();
             d->reject();
         });

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/numerickeyfilter.h"
+#include "qtcommon/qstrings.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
 using qtcommon::FakeUiServices;
@@ -78,6 +81,34 @@ class QtCommonTest : public QObject {
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(fake.beeps, 1);
     }
+    // A path held as a QString keeps its bytes, also those that are not UTF-8,
+    // and shows them as they read.
+    void pathsRoundTripThroughQString_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("/tmp/电缆.txt") << QStringLiteral("/tmp/电缆.txt");
+        QTest::newRow("GBK") << QByteArray("/tmp/\xB5\xE7\xC0\xC2.txt")
+                             << QStringLiteral("/tmp/电缆.txt");
+        QTest::newRow("byte of neither") << QByteArray("a\xFF.txt") << QStringLiteral("a\\xFF.txt");
+        // Surrogate pairs of real characters beside escaped bytes; how it is
+        // shown is the GBK decoder's business (common's tests).
+        QTest::newRow("beside a character outside the BMP")
+            << QByteArray("\xF0\x9F\x98\x80\x80\xF0\x9F\x98") << QString();
+        QTest::newRow("a UTF-8 name that looks escaped")
+            << QByteArray("a\\xFF.txt") << QStringLiteral("a\\xFF.txt");
+    }
+    void pathsRoundTripThroughQString() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const std::filesystem::path path(bytes.toStdString());
+        const QString held = qtcommon::fromPath(path);
+        QCOMPARE(QByteArray::fromStdString(qtcommon::toPath(held).native()), bytes);
+        if (!shown.isNull())
+            QCOMPARE(qtcommon::fileNameText(held), shown);
+        if (bytes.isValidUtf8())
+            QCOMPARE(held, QString::fromUtf8(bytes));
+    }
+
     void guardShowsTheErrorWithAFullStop() {
         FakeUiServices fake;
         int after = 0;

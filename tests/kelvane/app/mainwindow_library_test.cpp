@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
@@ -68,6 +70,37 @@ class LibraryTest : public QObject {
         QCOMPARE(fake.errors, QStringList({"File access denied."}));
         QCOMPARE(face.cables().Count(), 0);
         QCOMPARE(types->currentText(), QString("X"));
+    }
+
+    // A library unpacked from a Windows archive: names in GBK bytes, one byte
+    // of neither GBK nor UTF-8, and a UTF-8 name shown like a GBK one. Every
+    // type is listed as it is shown and loads its own file.
+    void typesNamedInGbkAreListedAndLoad() {
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        folder.addFileNamedInBytes("\xB5\xE7\xC0\xC2.txt", recordLines({16, 25, 35}));
+        folder.addFile(QStringLiteral("电缆.txt"), recordLines({16}));
+        folder.addFileNamedInBytes("VV22\xCB\xC4\xD0\xBE.TXT", recordLines({16, 25}));
+        folder.addFileNamedInBytes("a\xFF.txt", recordLines({16, 25, 35, 50}));
+        TfrmFace face(folder.path());
+        face.show();
+        QVERIFY(QTest::qWaitForWindowActive(&face));
+        auto* types = child<QComboBox>(&face, "cmbCableType");
+        QStringList listed = itemsOf(types);
+        listed.sort();
+        QCOMPARE(listed, QStringList({"VV22四芯", "a\\xFF", "电缆", "电缆"}));
+
+        std::map<QString, QList<int>> loaded;
+        for (int i = 0; i < types->count(); ++i) {
+            facetesting::chooseItem(types, i);
+            loaded[types->currentText()] << face.cables().Count();
+        }
+        QCOMPARE(fake.errors, QStringList());
+        QCOMPARE(loaded[QStringLiteral("VV22四芯")], QList<int>({2}));
+        QCOMPARE(loaded[QStringLiteral("a\\xFF")], QList<int>({4}));
+        QList<int> alike = loaded[QStringLiteral("电缆")];
+        std::sort(alike.begin(), alike.end());
+        QCOMPARE(alike, QList<int>({1, 3}));
     }
 
     void deletedFileIsReportedAndTheWindowGoesOn() {

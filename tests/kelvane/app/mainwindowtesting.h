@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace facetesting {
 
@@ -27,6 +30,15 @@ inline QByteArray recordLines(std::initializer_list<int> sections) {
 // A temporary program folder; its LIB is made on the first file or folder added.
 class ProgramFolder {
   public:
+    ProgramFolder() = default;
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    ~ProgramFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(QFile::encodeName(lib()).toStdString(), ec);
+    }
+
     QString path() const { return m_dir.path(); }
     QString lib() const { return m_dir.path() + QStringLiteral("/LIB"); }
 
@@ -35,6 +47,15 @@ class ProgramFolder {
         QFile file(lib() + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // A file whose name is given as bytes, such as a GBK name from a Windows
+    // archive, which no QString can name.
+    void addFileNamedInBytes(const std::string& name, const QByteArray& bytes) {
+        QDir().mkpath(lib());
+        const std::filesystem::path path =
+            std::filesystem::path(QFile::encodeName(lib()).toStdString()) / name;
+        std::ofstream(path, std::ios::binary) << bytes.toStdString();
+        QVERIFY(std::filesystem::exists(path));
     }
     void addFolder(const QString& name) { QVERIFY(QDir().mkpath(lib() + QLatin1Char('/') + name)); }
     void makeEmptyLib() { QDir().mkpath(lib()); }

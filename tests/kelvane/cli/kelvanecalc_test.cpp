@@ -161,6 +161,36 @@ TEST_F(KelvaneCalc, CableTypeFromALibrary) {
     EXPECT_EQ(r.err, "kelvane-calc: nowhere: no such cable library folder\n");
 }
 
+// A library unpacked from a Windows archive keeps its names in GBK bytes: the
+// types are listed as they are shown, and each listed name loads its file.
+TEST_F(KelvaneCalc, CableTypesNamedInGbk) {
+    const std::string dianlan = "\xB5\xE7\xC0\xC2";  // 电缆 in GBK
+    write("bin/LIB/" + dianlan + ".txt", kCableFile);
+    write("bin/LIB/YJV\xFF.TXT", kCableFile);  // a byte of neither GBK nor UTF-8
+    write("bin/LIB/B.txt", "16 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+    ProcessResult r = run({"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "B\nYJV\\xFF\n电缆\n");
+    for (const std::string& type : linesOf(r.out)) {
+        r = run({"--type", type, "--format", "records"});
+        EXPECT_EQ(r.status, 0) << type << ": " << r.err;
+        EXPECT_EQ(linesOf(r.out).size(), type == "B" ? 1u : 7u) << type;
+    }
+    r = run({"--type", "电缆", "--format", "json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "LIB/电缆.txt\"")) << "JSON holds the name as it is shown";
+    r = run({"--type", dianlan});
+    EXPECT_EQ(r.status, 0) << "the name's own bytes: " << r.err;
+    expectLines(r.out, kStartReport);
+
+    // Beside a UTF-8 file of the same look, the type finds the UTF-8 file first.
+    write("bin/LIB/电缆.txt", "16 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+    r = run({"--list"});
+    EXPECT_EQ(r.out, "B\nYJV\\xFF\n电缆\n电缆\n");
+    r = run({"--type", "电缆", "--format", "records"});
+    EXPECT_EQ(linesOf(r.out).size(), 1u) << r.out;
+}
+
 TEST_F(KelvaneCalc, Json) {
     const ProcessResult r = run({"--format", "json", "yjv.txt"});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -70,9 +70,28 @@ TEST_F(LibraryFolder, ListsEveryMatchingEntryFoldersAndHiddenFilesToo) {
     }
     fs::create_directory(m_dir / "X.txt");
     fs::create_directory(m_dir / "sub");
-    std::vector<std::string> types = scanCableTypes(m_dir, "*.txt");
+    std::vector<std::string> types;
+    for (const CableTypeEntry& entry : scanCableTypes(m_dir, "*.txt")) {
+        EXPECT_EQ(cableTypeName(entry.fileName), entry.type) << "UTF-8 names are shown as they are";
+        types.push_back(entry.type);
+    }
     std::sort(types.begin(), types.end());
     EXPECT_EQ(types, (std::vector<std::string>{".hidden", "B", "C", "X", "YJV-0.6 四芯", "a"}));
+}
+
+// Names unpacked from a Windows archive: GBK bytes, and a byte of neither GBK
+// nor UTF-8.
+TEST_F(LibraryFolder, ListsNamesThatAreNotUtf8AsTheyAreShown) {
+    for (const char* name : {"\xB5\xE7\xC0\xC2.TXT", "VV22\xCB\xC4\xD0\xBE.txt", "a\xFF.txt"})
+        touch(name);
+    std::vector<CableTypeEntry> entries = scanCableTypes(m_dir, kCableFileMask);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.type < b.type; });
+    EXPECT_EQ(entries, (std::vector<CableTypeEntry>{
+                           {"VV22四芯", "VV22\xCB\xC4\xD0\xBE.txt"},
+                           {"a\\xFF", "a\xFF.txt"},
+                           {"电缆", "\xB5\xE7\xC0\xC2.TXT"},
+                       }));
 }
 
 TEST_F(LibraryFolder, MissingOrEmptyFolderListsNothing) {
@@ -100,16 +119,56 @@ TEST_F(LibraryFolder, TypeFileIsFoundWhateverTheCase) {
 }
 
 TEST_F(LibraryFolder, EveryListedTypeFindsItsOwnFile) {
-    const char* names[] = {"B.txt", "b.TXT", "a.tXt", "YJV-0.6 四芯.TXT", "x.y.txt"};
+    const char* names[] = {"B.txt",     "b.TXT",
+                           "a.tXt",     "YJV-0.6 四芯.TXT",
+                           "x.y.txt",   "\xB5\xE7\xC0\xC2.txt",
+                           "d\xFF.txt", "VV22\xCB\xC4\xD0\xBE.TxT"};
     for (const char* name : names) touch(name);
-    std::vector<std::string> files;
-    for (const std::string& type : scanCableTypes(m_dir, kCableFileMask)) {
-        files.push_back(findCableTypeFile(m_dir, type).filename().string());
+    std::vector<std::string> byType;
+    std::vector<std::string> byEntry;
+    for (const CableTypeEntry& entry : scanCableTypes(m_dir, kCableFileMask)) {
+        byType.push_back(findCableTypeFile(m_dir, entry.type).filename().string());
+        byEntry.push_back(listedCableTypeFile(m_dir, entry.fileName).filename().string());
     }
-    std::sort(files.begin(), files.end());
+    std::sort(byType.begin(), byType.end());
+    std::sort(byEntry.begin(), byEntry.end());
     std::vector<std::string> expected(std::begin(names), std::end(names));
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(files, expected);
+    EXPECT_EQ(byType, expected);
+    EXPECT_EQ(byEntry, expected);
+}
+
+TEST_F(LibraryFolder, TypesShownAlikeEachLoadTheirOwnFile) {
+    const std::string gbk = "\xB5\xE7\xC0\xC2.txt";  // shown as 电缆.txt
+    for (const std::string& name :
+         {gbk, std::string("电缆.txt"), std::string("a.txt"), std::string("a.TXT")}) {
+        touch(name);
+    }
+    std::vector<std::string> listed;
+    for (const CableTypeEntry& entry : scanCableTypes(m_dir, kCableFileMask)) {
+        if (entry.type == "电缆" || entry.type == "a")
+            listed.push_back(listedCableTypeFile(m_dir, entry.fileName).filename().string());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.TXT", "a.txt", gbk, "电缆.txt"}));
+
+    // By the type alone, a name held as asked goes first; the name's bytes
+    // reach the other.
+    EXPECT_EQ(findCableTypeFile(m_dir, "电缆"), m_dir / "电缆.txt");
+    EXPECT_EQ(findCableTypeFile(m_dir, "\xB5\xE7\xC0\xC2"), m_dir / gbk);
+    fs::remove(m_dir / "电缆.txt");
+    EXPECT_EQ(findCableTypeFile(m_dir, "电缆"), m_dir / gbk);
+}
+
+TEST_F(LibraryFolder, ListedEntryThatHasGoneIsLookedForByItsType) {
+    touch("a.txt");
+    touch("\xB5\xE7.txt");
+    fs::rename(m_dir / "a.txt", m_dir / "A.TXT");
+    EXPECT_EQ(listedCableTypeFile(m_dir, "a.txt"), m_dir / "A.TXT");
+    fs::rename(m_dir / "\xB5\xE7.txt", m_dir / "\xB5\xE7.TXT");
+    EXPECT_EQ(listedCableTypeFile(m_dir, "\xB5\xE7.txt"), m_dir / "\xB5\xE7.TXT");
+    fs::remove(m_dir / "A.TXT");
+    EXPECT_EQ(listedCableTypeFile(m_dir, "a.txt"), m_dir / "a.TXT") << "opening it says why";
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// The file dialog of Kelvane and Lumoset, opened through the real UiServices
+// and used as a user would, on folders unpacked from Windows archives: names
+// in GBK bytes, a byte of neither GBK nor UTF-8, and a UTF-8 name shown like a
+// GBK one. Every name is listed as it reads, and the dialog hands back the
+// chosen file's own bytes.
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "qtcommon/filedialog.h"
+#include "qtcommon/foldermodel.h"
+#include "qtcommon/qstrings.h"
+#include "qtcommon/qtuiservices.h"
+#include "tests/support/modalwindows.h"
+
+using dialogtesting::whenOpen;
+using qtcommon::FileDialog;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGbkCable = "\xB5\xE7\xC0\xC2.txt";  // 电缆.txt in GBK
+const std::string kGbkFolder = "\xD7\xCA\xC1\xCF";     // 资料 in GBK
+const QString kFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*)");
+
+QTreeView* listOf(FileDialog* d) {
+    return d->findChild<QTreeView*>(QStringLiteral("fileList"));
+}
+
+QStringList listed(FileDialog* d) {
+    QStringList texts;
+    const QAbstractItemModel* model = listOf(d)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+// The row of the entry held under `name`, or -1.
+int rowHeldAs(FileDialog* d, const std::string& name) {
+    return dynamic_cast<const qtcommon::FolderModel&>(*listOf(d)->model()).rowOf(name);
+}
+
+// Types `text` into the emptied file-name box, as an input method commits
+// Chinese text, and presses Enter there.
+void enterName(FileDialog* d, const QString& text) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    edit->setFocus();
+    edit->clear();
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(edit, &typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+}  // namespace
+
+class FileDialogTest : public QObject {
+    Q_OBJECT
+    qtcommon::QtUiServices ui;
+    std::optional<QTemporaryDir> m_temp;
+    fs::path m_dir;
+
+    void make(const std::string& name, const std::string& bytes = "16 1 1\r\n") {
+        std::ofstream(m_dir / name, std::ios::binary) << bytes;
+        QVERIFY(fs::exists(m_dir / name));
+    }
+    qtcommon::FileDialogRequest request(const QString& title) const {
+        return {title, qtcommon::fromPath(m_dir), {}, kFilter, QStringLiteral("txt"), true};
+    }
+
+  private slots:
+    void init() {
+        m_temp.emplace();
+        QVERIFY(m_temp->isValid());
+        m_dir = qtcommon::toPath(m_temp->path());
+    }
+    void cleanup() {
+        fs::remove_all(m_dir);  // QTemporaryDir cannot remove names that are not UTF-8
+        m_temp.reset();
+    }
+
+    // Folders first, then the files of the filter; the one chosen in the list
+    // with the keyboard is the one returned, byte for byte.
+    void listsEveryNameAndReturnsTheOneChosen() {
+        make(kGbkCable);
+        make("电缆.txt");
+        make("a\xFF.txt");
+        make("notes.md");
+        make(".hidden.txt");
+        fs::create_directory(m_dir / kGbkFolder);
+
+        QStringList cableFiles, allFiles;
+        int gbkRow = -1;
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            cableFiles = listed(d);
+            d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(1);
+            allFiles = listed(d);
+            gbkRow = rowHeldAs(d, kGbkCable);
+            QTreeView* list = listOf(d);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int i = 0; i < gbkRow; ++i) QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            if (d->isVisible())
+                d->reject();
+        });
+        const auto chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        QCOMPARE(cableFiles, QStringList({"资料", "a\\xFF.txt", "电缆.txt", "电缆.txt"}));
+        QCOMPARE(allFiles, QStringList({"资料", "a\\xFF.txt", "notes.md", "电缆.txt", "电缆.txt"}));
+        QVERIFY(gbkRow > 0);
+        QVERIFY(chosen);
+        QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkCable);
+        QCOMPARE(qtcommon::fileNameText(*chosen),
+                 qtcommon::fileNameText(qtcommon::fromPath(m_dir)) + QStringLiteral("/电缆.txt"));
+    }
+
+    // Names typed in the box: a folder to go into (a GBK one too), a name
+    // without its extension, a name as the list shows it, and one that is not
+    // there, which the open dialog refuses with a warning.
+    void typedNamesFindTheirFiles() {
+        make(kGbkCable);
+        fs::create_directory(m_dir / kGbkFolder);
+        make(kGbkFolder + "/x.txt");
+
+        QString lookIn;
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            enterName(d, QStringLiteral("资料"));
+            lookIn = d->findChild<QComboBox*>(QStringLiteral("lookInCombo"))->currentText();
+            enterName(d, QStringLiteral("x"));
+            if (d->isVisible())
+                d->reject();
+        });
+        auto chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        QVERIFY(lookIn.endsWith(QStringLiteral("/资料")));
+        QVERIFY(chosen);
+        QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkFolder / "x.txt");
+
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            enterName(d, QStringLiteral("电缆"));
+            if (d->isVisible())
+                d->reject();
+        });
+        chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        QVERIFY(chosen);
+        QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkCable);
+
+        QString warning;
+        bool stayedOpen = false;
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            whenOpen<QMessageBox>([&](QMessageBox* box) {
+                warning = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            enterName(d, QStringLiteral("缺少"));
+            stayedOpen = d->isVisible();
+            d->reject();
+        });
+        chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        QVERIFY(!chosen);
+        QVERIFY(stayedOpen);
+        QVERIFY2(warning.startsWith(QStringLiteral("缺少.txt\n")), qPrintable(warning));
+    }
+
+    // Lumoset's Save As proposes the file it has open: the dialog offers that
+    // very file, asks before replacing it, and returns its bytes.
+    void saveOffersAndReplacesTheFileItWasGiven() {
+        make(kGbkCable);
+        make("电缆.txt");
+        QString shownName, question;
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            shownName = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            whenOpen<QMessageBox>([&](QMessageBox* box) {
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            d->findChild<QPushButton*>(QStringLiteral("acceptButton"))->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        qtcommon::FileDialogRequest r = request(QStringLiteral("电缆数据库另存为..."));
+        r.directory.clear();
+        r.fileName = qtcommon::fromPath(m_dir / kGbkCable);
+        const auto chosen = ui.getSaveFileName(nullptr, r);
+        QCOMPARE(shownName, QStringLiteral("电缆.txt"));
+        QVERIFY2(question.startsWith(QStringLiteral("电缆.txt ")), qPrintable(question));
+        QVERIFY(chosen);
+        QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkCable);
+    }
+};
+
+QTEST_MAIN(FileDialogTest)
+#include "filedialog_test.moc"

@@ -17,9 +17,6 @@
 namespace kelvanecalc {
 namespace {
 
-// Output is handed on in pieces of about this size.
-constexpr std::size_t kOutputChunk = 64 * 1024;
-
 // The column that names a row; the other columns are options.
 constexpr std::size_t kIdColumn = kOptionNames.size();
 
@@ -30,64 +27,73 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// What each column holds: an option index, or kIdColumn. Names are written
-// as options are, with or without "--", ignoring ASCII case.
-std::vector<std::size_t> columnsOf(const std::vector<std::string_view>& header) {
-    std::vector<std::size_t> columns;
-    for (const std::string_view cell : header) {
-        std::string name(trimmed(cell));
-        if (name.starts_with("--"))
-            name.erase(0, 2);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-        const auto option = optionIndex(name);
-        if (name != "id" && !option) {
-            throw UsageError("unknown column \"" + shownText(trimmed(cell)) +
-                             "\" in the header: expected id, cable, type, lib or a circuit option");
+// What the columns of a batch file hold, from its header: an option each, or
+// the id. Names are written as options are, with or without "--", ignoring
+// ASCII case.
+class Columns {
+  public:
+    explicit Columns(const std::vector<std::string_view>& header) {
+        for (const std::string_view cell : header) {
+            std::string name(trimmed(cell));
+            if (name.starts_with("--"))
+                name.erase(0, 2);
+            std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+            });
+            const auto option = optionIndex(name);
+            if (name != "id" && !option) {
+                throw UsageError(
+                    "unknown column \"" + shownText(trimmed(cell)) +
+                    "\" in the header: expected id, cable, type, lib or a circuit option");
+            }
+            const std::size_t column = option ? *option : kIdColumn;
+            if (std::find(m_of.begin(), m_of.end(), column) != m_of.end()) {
+                throw UsageError("column \"" + shownText(name) + "\" appears twice in the header");
+            }
+            m_of.push_back(column);
         }
-        const std::size_t column = option ? *option : kIdColumn;
-        if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
-            throw UsageError("column \"" + shownText(name) + "\" appears twice in the header");
-        }
-        columns.push_back(column);
     }
-    return columns;
-}
 
-// The options of one row: its own cells over the command line's. A row that
-// names its own cable (file or type) drops the command line's.
-OptionTexts rowOptions(const std::vector<std::size_t>& columns,
-                       const std::vector<std::string_view>& cells, const OptionTexts& commandLine,
-                       std::string_view& id) {
-    if (cells.size() > columns.size()) {
-        throw UsageError(std::to_string(cells.size()) + " cells, but the header names " +
-                         std::to_string(columns.size()) + " columns");
-    }
-    const auto isCable = [](std::size_t column) {
-        return column == static_cast<std::size_t>(CableOption::Cable) ||
-               column == static_cast<std::size_t>(CableOption::Type);
-    };
-    OptionTexts texts = commandLine;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (isCable(columns[k]) && !trimmed(cells[k]).empty()) {
-            texts.set(CableOption::Cable, std::nullopt);
-            texts.set(CableOption::Type, std::nullopt);
-            break;
+    // The options of one row: its own cells over the command line's. A row
+    // that names its own cable (file or type) drops the command line's.
+    OptionTexts optionsOf(const std::vector<std::string_view>& cells,
+                          const OptionTexts& commandLine, std::string_view& id) const {
+        if (cells.size() > m_of.size()) {
+            throw UsageError(std::to_string(cells.size()) + " cells, but the header names " +
+                             std::to_string(m_of.size()) + " columns");
         }
-    }
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const std::string_view cell = trimmed(cells[k]);
-        if (cell.empty())
-            continue;
-        if (columns[k] == kIdColumn) {
-            id = cell;
-        } else {
-            texts.set(columns[k], cell);
+        OptionTexts texts = commandLine;
+        std::optional<std::string_view> cable, type;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const std::string_view cell = trimmed(cells[k]);
+            if (cell.empty())
+                continue;
+            const std::size_t column = m_of[k];
+            if (column == kIdColumn) {
+                id = cell;
+            } else if (column == static_cast<std::size_t>(CableOption::Cable)) {
+                cable = cell;
+            } else if (column == static_cast<std::size_t>(CableOption::Type)) {
+                type = cell;
+            } else {
+                texts.set(column, cell);
+            }
         }
+        if (cable || type) {
+            texts.set(CableOption::Cable, cable);
+            texts.set(CableOption::Type, type);
+        }
+        return texts;
     }
-    return texts;
-}
 
+  private:
+    std::vector<std::size_t> m_of;  // by column: an option index or kIdColumn
+};
+
+// Output is handed on in pieces of about this size.
+constexpr std::size_t kOutputChunk = 64 * 1024;
+
+// One batch run: rows are read, computed and written one at a time.
 class Batch {
   public:
     Batch(const std::filesystem::path& file, const BatchSettings& settings, std::ostream& out,
@@ -117,7 +123,7 @@ class Batch {
     CableTableCache m_tables;
     std::ostream& m_out;
     std::ostream& m_err;
-    std::vector<std::size_t> m_columns;
+    std::optional<Columns> m_columns;
     std::string m_buffer;
     int m_status = kExitComputed;
 };
@@ -130,7 +136,7 @@ int Batch::run(CsvReader& reader) {
     try {
         if (!reader.error().empty())
             throw UsageError(reader.error());
-        m_columns = columnsOf(reader.cells());
+        m_columns.emplace(reader.cells());
     } catch (const UsageError& e) {
         report(reader.line(), e.what(), kExitUsage);
         return kExitUsage;
@@ -153,23 +159,26 @@ int Batch::run(CsvReader& reader) {
     return flush() ? m_status : kExitFailure;
 }
 
+// One row, in the order a single run goes: the options first, then the cable
+// table, then the calculation.
 void Batch::computeRow(const CsvReader& reader) {
     const int line = reader.line();
     std::string_view id;
     try {
-        const OptionTexts texts = rowOptions(m_columns, reader.cells(), m_settings.commandLine, id);
+        const OptionTexts texts = m_columns->optionsOf(reader.cells(), m_settings.commandLine, id);
         const ResolvedCircuit circuit = resolveCircuit(texts);
-        const CableTableCache::Found cable = m_tables.find(texts);
-        if (const std::string stop = tableStopMessage(cable.file, cable.table, m_settings.strict);
+        const auto cable = m_tables.find(texts);
+        const CableTable& table = cable->get();
+        if (const std::string stop = tableStopMessage(cable->file, table, m_settings.strict);
             !stop.empty()) {
             report(line, stop, m_settings.strict ? kExitFailure : kExitComputed);
             if (m_settings.strict)
                 return;
         }
-        const kelvane::Selection selection = selectCircuit(circuit, cable.table, cable.file);
+        const kelvane::Selection selection = selectCircuit(circuit, table, cable->file);
         // A row without an id is named by its line.
         const std::string lineId = id.empty() ? std::to_string(line) : std::string();
-        appendBatchRow(m_buffer, id.empty() ? lineId : id, circuit, cable.table, selection);
+        appendBatchRow(m_buffer, id.empty() ? lineId : id, circuit, table, selection);
     } catch (const UsageError& e) {
         report(line, e.what(), kExitUsage);
     } catch (const RunError& e) {

@@ -66,68 +66,68 @@ std::string tableStopMessage(const std::filesystem::path& file, const CableTable
 CableTableCache::CableTableCache(std::filesystem::path defaultLib, Loader load)
     : m_defaultLib(std::move(defaultLib)), m_load(std::move(load)) {}
 
-CableTableCache::Found CableTableCache::find(const OptionTexts& texts) {
+const CableTable& CableTableCache::Choice::get() const {
+    if (!usageError.empty())
+        throw UsageError(usageError);
+    if (!runError.empty())
+        throw RunError(runError);
+    return *table;
+}
+
+std::shared_ptr<const CableTableCache::Choice> CableTableCache::find(const OptionTexts& texts) {
     bool same = m_last != nullptr;
     for (std::size_t k = 0; same && k < kCableOptions.size(); ++k)
         same = texts[kCableOptions[k]].value_or("") == m_lastTexts[k];
     if (same)
-        return found(*m_last);
+        return m_last;
 
     std::string key = namedKey(texts);
     auto it = m_named.find(key);
     if (it == m_named.end()) {
-        Outcome outcome = resolve(texts);
+        auto choice = std::make_shared<const Choice>(resolve(texts));
         if (m_named.size() >= kMaxNames)
             m_named.clear();
-        it = m_named.emplace(std::move(key), std::move(outcome)).first;
+        it = m_named.emplace(std::move(key), std::move(choice)).first;
     }
     for (std::size_t k = 0; k < kCableOptions.size(); ++k)
         m_lastTexts[k] = texts[kCableOptions[k]].value_or("");
-    m_last = &it->second;
-    return found(*m_last);
+    m_last = it->second;
+    return m_last;
 }
 
-CableTableCache::Found CableTableCache::found(const Outcome& outcome) {
-    if (!outcome.usageError.empty())
-        throw UsageError(outcome.usageError);
-    if (!outcome.runError.empty())
-        throw RunError(outcome.runError);
-    return {*outcome.table, outcome.file};
-}
-
-CableTableCache::Outcome CableTableCache::resolve(const OptionTexts& texts) {
-    Outcome outcome;
+CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
+    Choice choice;
     try {
-        outcome.file = resolveCableFile(texts, m_defaultLib);
+        choice.file = resolveCableFile(texts, m_defaultLib);
     } catch (const UsageError& e) {
-        outcome.usageError = e.what();
-        return outcome;
+        choice.usageError = e.what();
+        return choice;
     }
-    const std::filesystem::path& file = outcome.file;
+    const std::filesystem::path& file = choice.file;
     const std::filesystem::path resolved = resolvedPath(file);
     if (const auto known = m_tables.find(resolved); known != m_tables.end()) {
-        outcome.table = known->second.get();
-        return outcome;
+        choice.table = known->second;
+        return choice;
     }
     if (const auto failed = m_fileErrors.find(resolved); failed != m_fileErrors.end()) {
-        outcome.runError = shownText(file.string()) + ": " + failed->second;
-        return outcome;
+        choice.runError = shownText(file.string()) + ": " + failed->second;
+        return choice;
     }
     if (m_tables.size() == kMaxTables) {
-        // Give up every table at once; the spellings that point to them go too.
+        // Give up every table at once, and the spellings that lead to them;
+        // rows still being computed keep theirs.
         m_named.clear();
-        m_last = nullptr;
         m_tables.clear();
     }
     try {
-        outcome.table = m_tables.emplace(resolved, m_load(file)).first->second.get();
+        choice.table = m_tables.emplace(resolved, m_load(file)).first->second;
     } catch (const common::RuntimeError& e) {
         if (m_fileErrors.size() >= kMaxNames)
             m_fileErrors.clear();
         m_fileErrors.emplace(resolved, e.what());
-        outcome.runError = shownText(file.string()) + ": " + e.what();
+        choice.runError = shownText(file.string()) + ": " + e.what();
     }
-    return outcome;
+    return choice;
 }
 
 }  // namespace kelvanecalc

@@ -52,41 +52,38 @@ class CableTableCache {
     // Spellings and unreadable files remembered at most, for the same reason.
     static constexpr std::size_t kMaxNames = 4096;
 
-    // A table and the file as this spelling named it, for messages.
-    struct Found {
-        const CableTable& table;
-        const std::filesystem::path& file;
+    // What the cable options of a row came to: a table, or why there is none.
+    // It does not change once made, and outlives its place in the cache, so
+    // rows being computed elsewhere keep it while the cache moves on.
+    struct Choice {
+        std::filesystem::path file;  // as these options named it, for messages
+        std::shared_ptr<const CableTable> table;
+        std::string usageError;  // bad cable options
+        std::string runError;    // "<file>: <error text>": the file cannot be read
+
+        // The table. Throws UsageError or RunError when there is none.
+        const CableTable& get() const;
     };
 
     explicit CableTableCache(std::filesystem::path defaultLib, Loader load = loadCableTable);
 
-    // The table the cable options of `texts` name. Throws UsageError for bad
-    // cable options and RunError "<file>: <error text>" for a file that
-    // cannot be read. Such a file is not tried again: the rows after it that
-    // name it get the same error.
-    Found find(const OptionTexts& texts);
+    // What the cable options of `texts` come to. A file that could not be
+    // read is not tried again: the rows after it that name it get its error.
+    std::shared_ptr<const Choice> find(const OptionTexts& texts);
 
   private:
-    // What one spelling of the cable options came to.
-    struct Outcome {
-        std::filesystem::path file;
-        const CableTable* table = nullptr;
-        std::string usageError;
-        std::string runError;
-    };
-    Outcome resolve(const OptionTexts& texts);
-    static Found found(const Outcome& outcome);
+    Choice resolve(const OptionTexts& texts);
 
     std::filesystem::path m_defaultLib;
     Loader m_load;
     // By resolved path: the tables read, and the errors of files that could not be.
-    std::map<std::filesystem::path, std::unique_ptr<CableTable>> m_tables;
+    std::map<std::filesystem::path, std::shared_ptr<const CableTable>> m_tables;
     std::map<std::filesystem::path, std::string> m_fileErrors;
     // By the texts of the cable options (cable, type, lib).
-    std::map<std::string, Outcome, std::less<>> m_named;
+    std::map<std::string, std::shared_ptr<const Choice>, std::less<>> m_named;
     // The texts of the last call and where they led, as rows mostly repeat them.
     std::array<std::string, 3> m_lastTexts;
-    const Outcome* m_last = nullptr;
+    std::shared_ptr<const Choice> m_last;
 };
 
 }  // namespace kelvanecalc

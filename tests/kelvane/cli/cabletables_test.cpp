@@ -51,10 +51,10 @@ class CableTables : public ::testing::Test {
             texts.set(CableOption::Type, type);
         if (!lib.empty())
             texts.set(CableOption::Lib, lib);
+        const auto choice = tables.find(texts);
         try {
-            const auto found = tables.find(texts);
-            return std::to_string(found.table.cables.Count()) + " records from " +
-                   found.file.string();
+            return std::to_string(choice->get().cables.Count()) + " records from " +
+                   choice->file.string();
         } catch (const std::exception& e) {
             return e.what();
         }

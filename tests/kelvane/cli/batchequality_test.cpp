@@ -44,8 +44,9 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 // The columns of the batch and the options of a single run.
-const std::vector<std::string> kColumns = {"power", "cos",    "phase", "breaker", "ki",    "length",
-                                           "drop",  "medium", "temp",  "coef",    "cable", "type"};
+const std::vector<std::string> kColumns = {"power",  "cos",   "phase",  "breaker", "ki",
+                                           "length", "drop",  "medium", "temp",    "coef",
+                                           "lib",    "cable", "type"};
 
 // The batch row a single run's JSON stands for.
 std::string rowOf(const std::string& id, const std::string& json) {
@@ -108,10 +109,11 @@ TEST(BatchEquality, RowsAreWhatSingleRunsGive) {
             any({"soil", "air", ""}),
             any({"25", "40", "-5", "35", "", "0"}),
             any({"0.7", "1", "0.8", ""}),
+            any({"", "", lib, lib + "/"}),  // the library named again, or not
             "",
             "",
         };
-        (random() % 4 == 0 ? cells[10] = any(cables) : cells[11] = any(types));
+        (random() % 4 == 0 ? cells[11] = any(cables) : cells[12] = any(types));
         circuits.push_back(cells);
         csv += "C" + std::to_string(i);
         for (const auto& cell : cells) csv += "," + cell;

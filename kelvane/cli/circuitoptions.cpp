@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "common/numbertext.h"
 #include "kelvane/cli/safetext.h"
@@ -195,7 +196,7 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
     if (const auto user = texts[option("user")])
         boxes.userName = *user;
 
-    r.inputs = {c, kelvane::circuitTexts(c, boxes)};
+    r.inputs = {c, kelvane::circuitTexts(c, std::move(boxes))};
     return r;
 }
 

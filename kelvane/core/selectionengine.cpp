@@ -106,6 +106,12 @@ void colourPoints(const TCableString& cables, const CalculationInputs& in, Chart
     }
 }
 
+// checkedDivide() with its common case, a divisor that is not 0, inline: the
+// selection alone divides some thousand times per batch row of a long table.
+inline long double divided(long double numerator, long double denominator) {
+    return denominator != 0.0L ? numerator / denominator : checkedDivide(numerator, denominator);
+}
+
 // A length passes when the line is not longer, compared as the chart holds it.
 bool lengthPasses(long double length, const CalculationInputs& in) {
     return !(in.lineLength > static_cast<long double>(static_cast<double>(length)));
@@ -196,7 +202,7 @@ Selection selectSection(const TCableString& cables, const CalculationInputs& in)
                     ambient);
             const long double perMetre = cables.DropPercentPerMetre(i, load);
             if (!r.dropOk || perMetre == 0) {
-                if (lengthPasses(checkedDivide(in.voltageDrop, perMetre), in)) {
+                if (lengthPasses(divided(in.voltageDrop, perMetre), in)) {
                     r.dropIndex = i;
                     r.dropOk = true;
                 }
@@ -205,7 +211,7 @@ Selection selectSection(const TCableString& cables, const CalculationInputs& in)
                 throw RuntimeError::invalidNumericInput();
             const long double sensDivisor = cables.PhpImpedance(i) * *tripCurrent;
             if (!r.sensOk || sensDivisor == 0) {
-                if (lengthPasses(checkedDivide(220000.0L, sensDivisor), in)) {
+                if (lengthPasses(divided(220000.0L, sensDivisor), in)) {
                     r.sensIndex = i;
                     r.sensOk = true;
                 }

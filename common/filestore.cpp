@@ -277,6 +277,32 @@ std::string readFileBytes(const std::filesystem::path& path) {
     return readAll(fd.get(), path);
 }
 
+FileReader::FileReader(const std::filesystem::path& path) : m_path(path) {
+    rejectFolder(path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        throw RuntimeError::fileAccessDenied();
+    }
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        throw fileError(errno, path);
+    }
+}
+
+FileReader::~FileReader() {
+    ::close(m_fd);
+}
+
+std::size_t FileReader::read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw fileError(errno, m_path);
+    }
+}
+
 void replaceFileContents(const std::filesystem::path& requested, std::string_view bytes) {
     rejectFolder(requested);
     // Replace the file a symbolic link points to, not the link.

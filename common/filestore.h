@@ -2,6 +2,7 @@
 // The disk side of every reader and writer: whole-file reads, safe replacement
 // and appends. Errors come out as the mapped RuntimeError texts.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,25 @@ namespace common {
 // Reads the whole file. A folder, device or pipe in place of the file is
 // "File access denied".
 std::string readFileBytes(const std::filesystem::path& path);
+
+// Reads a file from its start to its end in pieces, for inputs handled as
+// they come (a batch of circuits may be larger than memory). A folder or a
+// device in place of the file is "File access denied"; a pipe is read as it
+// comes, so `--batch /dev/stdin` reads what another program writes.
+class FileReader {
+  public:
+    explicit FileReader(const std::filesystem::path& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Reads up to `size` bytes into `buffer` and returns how many; 0 at the end.
+    std::size_t read(char* buffer, std::size_t size);
+
+  private:
+    std::filesystem::path m_path;
+    int m_fd = -1;
+};
 
 // Replaces the file with `bytes`. The new contents are written into an unnamed
 // file in the same folder (a hidden named one where the file system has no

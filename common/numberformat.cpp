@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace common {
 namespace {
@@ -17,7 +18,56 @@ struct Decimal {
     int pointPosition = 0;
 };
 
+// The digits of a long double in the range most values lie in, worked out
+// with integers: magnitude × 10^k is an integer of at most 128 bits divided by
+// a power of two, rounded half to even as the C library rounds. Much faster
+// than the library's conversion of a long double, with the same digits; empty
+// outside that range.
+std::optional<Decimal> toDecimalExactly(long double magnitude) {
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);  // [0.5, 1)
+    const auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 64));
+    const int shift = 64 - binaryExponent;  // magnitude = mantissa / 2^shift
+    if (shift < 1 || shift > 127)
+        return std::nullopt;
+    __extension__ typedef unsigned __int128 Wide;
+    constexpr unsigned long long kLow = 100000000000000000ULL;        // 10^17
+    constexpr unsigned long long kHigh = kLow * 10;                   // 10^18
+    int power = static_cast<int>(std::floor(std::log10(magnitude)));  // of the first digit
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = kExtendedDigits - 1 - power;
+        if (k < 0 || k > 19)
+            return std::nullopt;
+        unsigned long long scale = 1;
+        for (int i = 0; i < k; ++i) scale *= 10;
+        const Wide scaled = static_cast<Wide>(mantissa) * scale;  // below 2^64 × 10^19 < 2^128
+        auto digits = static_cast<unsigned long long>(scaled >> shift);
+        if (digits >= kHigh) {
+            ++power;
+            continue;
+        }
+        if (digits < kLow) {
+            --power;
+            continue;
+        }
+        const Wide rest = scaled - (static_cast<Wide>(digits) << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest > half || (rest == half && digits % 2 == 1))
+            ++digits;
+        if (digits == kHigh) {
+            digits = kLow;
+            ++power;
+        }
+        return Decimal{std::to_string(digits), power + 1};
+    }
+    return std::nullopt;
+}
+
 Decimal toDecimal(long double magnitude) {
+    if (static_cast<long double>(static_cast<double>(magnitude)) != magnitude) {
+        if (auto d = toDecimalExactly(magnitude))
+            return *d;
+    }
     char buffer[64];
     // Values that a double holds exactly (every value read from a file or
     // widened from a float) take the much faster double conversion; both

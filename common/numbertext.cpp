@@ -1,5 +1,6 @@
 #include "numbertext.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -86,6 +87,69 @@ long long exponentValue(const NumberParts& parts) noexcept {
     return parts.exponentNegative ? -e : e;
 }
 
+// The largest power of ten that T holds exactly: 10^k = 2^k × 5^k, so it is
+// the largest k with 5^k below 2^(mantissa bits).
+template <typename T>
+constexpr int largestExactPowerOfTen() {
+    constexpr int bits = std::numeric_limits<T>::digits;
+    // 2^bits - 1, also for a 64-bit mantissa.
+    constexpr unsigned long long largest = bits >= 64 ? ~0ULL : (1ULL << (bits % 64)) - 1;
+    int k = 0;
+    for (unsigned long long five = 5; five <= largest; five *= 5) {
+        ++k;
+        if (five > largest / 5)
+            break;
+    }
+    return k;
+}
+
+template <typename T>
+T powerOfTen(int k) {
+    static const auto powers = [] {
+        std::array<T, largestExactPowerOfTen<T>() + 1> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;  // exact
+        return p;
+    }();
+    return powers[static_cast<std::size_t>(k)];
+}
+
+// Most tokens have few digits and a small exponent: then the digits make an
+// integer and the power of ten a number that T holds exactly, and a single
+// multiplication or division gives the correctly rounded value, the same as
+// the full conversion gives, at a fraction of its cost. Empty for any other
+// token, and for zero (whose sign the full conversion keeps).
+template <typename T>
+std::optional<T> convertExactly(const NumberParts& parts) noexcept {
+    constexpr int kMaxDigits = 19;  // below 2^64
+    unsigned long long mantissa = 0;
+    int digits = 0;
+    for (const std::string_view part : {parts.integerDigits, parts.fractionDigits}) {
+        for (char c : part) {
+            if (mantissa == 0 && c == '0')
+                continue;
+            if (++digits > kMaxDigits)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<unsigned long long>(c - '0');
+        }
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if constexpr (std::numeric_limits<T>::digits < 64) {
+        if (mantissa > (1ULL << std::numeric_limits<T>::digits))
+            return std::nullopt;
+    }
+    const long long exponent =
+        exponentValue(parts) - static_cast<long long>(parts.fractionDigits.size());
+    constexpr long long kMaxPower = largestExactPowerOfTen<T>();
+    if (exponent > kMaxPower || exponent < -kMaxPower)
+        return std::nullopt;
+    const auto m = static_cast<T>(mantissa);
+    const T value = exponent >= 0 ? m * powerOfTen<T>(static_cast<int>(exponent))
+                                  : m / powerOfTen<T>(static_cast<int>(-exponent));
+    return parts.negative ? -value : value;
+}
+
 }  // namespace
 
 bool isNumberToken(std::string_view token) noexcept {
@@ -98,6 +162,8 @@ T parseNumberToken(std::string_view token) {
     if (!parts) {
         throw RuntimeError::invalidNumericInput();
     }
+    if (const auto value = convertExactly<T>(*parts))
+        return *value;
     // Rewrite as "<significant digits>e<exponent>" so that leading zeros, a
     // missing side of the point and huge exponents are all dealt with here.
     const std::string_view intDigits = trimZeros(parts->integerDigits, true);

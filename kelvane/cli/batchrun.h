@@ -6,6 +6,10 @@
 // line, or else the window's start value. One result row per circuit goes to
 // `out`; a circuit that cannot be computed is reported on `err` with its line
 // number and the run goes on with the next.
+//
+// Rows are read, computed and written one at a time, so a batch of any length
+// runs in the same memory; each cable file is read once (cabletables.h), and
+// each row computes only the selection that its result row shows.
 
 #include <filesystem>
 #include <ostream>
@@ -14,10 +18,16 @@
 
 namespace kelvanecalc {
 
+struct BatchSettings {
+    OptionTexts commandLine;  // the options every row starts from
+    std::filesystem::path defaultLib;
+    bool strict = false;  // a cable table that stops early fails the row
+};
+
 // Returns the exit status: 0 when every circuit was computed, otherwise the
 // highest status of the failed circuits (2 bad input, 3 file or arithmetic
 // error). A file that cannot be read, or a bad header, stops the run at once.
-int runBatch(const std::filesystem::path& batchFile, const OptionTexts& commandLine,
-             const std::filesystem::path& defaultLib, std::ostream& out, std::ostream& err);
+int runBatch(const std::filesystem::path& batchFile, const BatchSettings& settings,
+             std::ostream& out, std::ostream& err);
 
 }  // namespace kelvanecalc

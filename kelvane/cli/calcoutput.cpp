@@ -1,9 +1,11 @@
 #include "kelvane/cli/calcoutput.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/gbk.h"
 #include "common/numberformat.h"
+#include "kelvane/cli/csvtable.h"
 #include "kelvane/cli/jsonvalue.h"
 
 namespace kelvanecalc {
@@ -43,7 +45,7 @@ JsonValue::Array sectionsJson(const ComputedCircuit& c) {
         const int index = static_cast<int>(i);
         sections.emplace_back(JsonValue::Object{
             {"index", index},
-            {"section", c.cables.GetRecord(index).section},
+            {"section", c.table.cables.GetRecord(index).section},
             {"dropLength", v.dropLength},
             {"dropOk", points1[i].color == clBlue},
             {"sensLength", v.sensLength},
@@ -63,8 +65,19 @@ JsonValue choiceJson(const kelvane::TCableString& cables, int index, bool ok) {
         {"index", index}, {"section", cables.GetRecord(index).section}, {"ok", ok}};
 }
 
-std::string flag(bool b) {
+std::string_view flag(bool b) {
     return b ? "true" : "false";
+}
+
+// A number of a result row: empty when it is beyond what spreadsheets hold.
+std::string numberField(long double value, const std::string& text) {
+    return std::fabs(value) <= std::numeric_limits<double>::max() ? text : std::string();
+}
+
+JsonValue tableError(const CableTable& table) {
+    if (table.reading.complete())
+        return {};
+    return std::string(table.reading.stop->what());
 }
 
 }  // namespace
@@ -93,41 +106,74 @@ std::string jsonText(const ComputedCircuit& c) {
     const CalculationResult& r = c.result;
     JsonValue::Array report;
     for (const std::string& line : r.reportLines) report.emplace_back(line);
+    const kelvane::TCableString& cables = c.table.cables;
     const JsonValue doc = JsonValue::Object{
         {"cableFile", common::fileNameText(c.cableFile.native())},  // JSON holds text only
+        {"tableComplete", c.table.reading.complete()},
+        {"recordsRead", cables.Count()},
+        {"tableError", tableError(c.table)},
         {"inputs", inputsJson(c.circuit)},
         {"Ijs", c.circuit.inputs.Ijs},
         {"sinPhi", r.sinPhi},
         {"sections", sectionsJson(c)},
-        {"drop", choiceJson(c.cables, r.dropIndex, r.dropOk)},
-        {"sens", choiceJson(c.cables, r.sensIndex, r.sensOk)},
-        {"rating", choiceJson(c.cables, r.ratingIndex, r.ratingOk)},
+        {"drop", choiceJson(cables, r.dropIndex, r.dropOk)},
+        {"sens", choiceJson(cables, r.sensIndex, r.sensOk)},
+        {"rating", choiceJson(cables, r.ratingIndex, r.ratingOk)},
         {"chosen",
          JsonValue::Object{{"index", r.chosenIndex}, {"section", r.chosenRecord.section}}},
+        {"governing", governingText(r)},
         {"allOk", r.allOk()},
         {"report", report},
     };
     return doc.dump() + "\n";
 }
 
-std::vector<std::string> batchHeader() {
-    return {"id",     "Ijs",           "breaker",  "dropSection",   "dropOk", "sensSection",
-            "sensOk", "ratingSection", "ratingOk", "chosenSection", "allOk"};
+std::string governingText(const kelvane::Selection& r) {
+    std::string text;
+    const auto add = [&](int index, std::string_view name) {
+        if (index != r.chosenIndex)
+            return;
+        if (!text.empty())
+            text += '+';
+        text += name;
+    };
+    add(r.dropIndex, "drop");
+    add(r.sensIndex, "sensitivity");
+    add(r.ratingIndex, "rating");
+    return text;
 }
 
-std::vector<std::string> batchRow(const std::string& id, const ComputedCircuit& c) {
-    const CalculationResult& r = c.result;
-    return {id,
-            kelvane::loadCurrentText(c.circuit.inputs.Ijs),
-            c.circuit.inputs.cmbSwitchCurrentText,
-            c.cables.SectionText(r.dropIndex),
-            flag(r.dropOk),
-            c.cables.SectionText(r.sensIndex),
-            flag(r.sensOk),
-            c.cables.SectionText(r.ratingIndex),
-            flag(r.ratingOk),
-            c.cables.SectionText(r.chosenIndex),
-            flag(r.allOk())};
+void appendBatchHeader(std::string& out) {
+    out +=
+        "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,ratingOk,"
+        "chosenSection,allOk,governing\n";
+}
+
+void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit& circuit,
+                    const CableTable& table, const kelvane::Selection& r) {
+    const kelvane::CalculationInputs& in = circuit.inputs;
+    const auto section = [&](int index) -> const std::string& {
+        return table.sectionTexts[static_cast<std::size_t>(index)];
+    };
+    const auto field = [&out](std::string_view text) {
+        out += ',';
+        out += text;
+    };
+    out += csvTextField(id);
+    // The caption "108.53A" holds the current as the row writes it.
+    const std::string_view caption = in.labCurrentCaption;
+    field(numberField(in.Ijs, std::string(caption.substr(0, caption.size() - 1))));
+    field(csvField(in.cmbSwitchCurrentText));
+    field(section(r.dropIndex));
+    field(flag(r.dropOk));
+    field(section(r.sensIndex));
+    field(flag(r.sensOk));
+    field(section(r.ratingIndex));
+    field(flag(r.ratingOk));
+    field(section(r.chosenIndex));
+    field(flag(r.allOk()));
+    field(governingText(r));
+    out += '\n';
 }
 
 }  // namespace kelvanecalc

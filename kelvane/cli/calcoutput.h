@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "kelvane/cli/cabletables.h"
 #include "kelvane/cli/circuitoptions.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
@@ -16,7 +18,7 @@ namespace kelvanecalc {
 // Everything one computed circuit left behind.
 struct ComputedCircuit {
     std::filesystem::path cableFile;
-    const kelvane::TCableString& cables;
+    const CableTable& table;
     ResolvedCircuit circuit;
     kelvane::CalculationResult result;
     kelvane::ChartData chart;
@@ -32,8 +34,14 @@ std::string recordsText(const kelvane::TCableString& cables);
 // The JSON document of --format json, ended by LF.
 std::string jsonText(const ComputedCircuit& computed);
 
-// Header and result row of a batch run.
-std::vector<std::string> batchHeader();
-std::vector<std::string> batchRow(const std::string& id, const ComputedCircuit& computed);
+// The criteria that give the proposed section, as output names them:
+// "drop", "sensitivity" and "rating", joined by "+" when several do.
+std::string governingText(const kelvane::Selection& selection);
+
+// The header and a result row of a batch run, each ended by LF, appended to
+// `out`. `id` is a text field (csvTextField), the rest are numbers and flags.
+void appendBatchHeader(std::string& out);
+void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit& circuit,
+                    const CableTable& table, const kelvane::Selection& selection);
 
 }  // namespace kelvanecalc

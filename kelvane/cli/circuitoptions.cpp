@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "common/numbertext.h"
+#include "kelvane/cli/safetext.h"
 #include "kelvane/core/libraryscan.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/startinputs.h"
@@ -13,27 +16,40 @@
 namespace kelvanecalc {
 namespace {
 
-// The text of an option, or nullptr when it is not given (an empty text is given).
-const std::string* given(const OptionTexts& texts, std::string_view name) {
-    const auto it = texts.find(name);
-    return it != texts.end() ? &it->second : nullptr;
+// The index of an option known to be in the table.
+consteval std::size_t option(std::string_view name) {
+    for (std::size_t i = 0; i < kOptionNames.size(); ++i)
+        if (kOptionNames[i] == name)
+            return i;
+    throw "not an option";
 }
 
-std::string textOf(const OptionTexts& texts, std::string_view name) {
-    const std::string* text = given(texts, name);
-    return text ? *text : std::string();
+// The text without the blanks a number box allows around a number.
+std::string_view withoutBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 [[noreturn]] void invalid(std::string_view name, std::string_view text, std::string_view expected) {
-    throw UsageError("invalid --" + std::string(name) + " \"" + std::string(text) +
-                     "\": expected " + std::string(expected));
+    throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) + "\": expected " +
+                     std::string(expected));
 }
 
-// A number as the window's boxes take it ("." decimal point, optional blanks).
-long double numberOption(std::string_view name, const std::string& text, std::string_view expected,
+// A number as the window's boxes take it ("." decimal point, optional blanks),
+// within the range of a double, which is what JSON readers and spreadsheets
+// hold numbers in.
+long double numberOption(std::string_view name, std::string_view text, std::string_view expected,
                          long double lowest) {
     const auto value = common::parseNumberText(text);
-    if (!value || !std::isfinite(*value) || *value < lowest)
+    const bool tooLarge =
+        value ? !(std::fabs(*value) <= std::numeric_limits<double>::max())
+              : common::isNumberToken(withoutBlanks(text));  // beyond even a long double
+    if (tooLarge) {
+        invalid(name, text, std::string(expected) + ", and at most 1.79E308 in size");
+    }
+    if (!value || *value < lowest)
         invalid(name, text, expected);
     return *value;
 }
@@ -52,7 +68,7 @@ std::optional<long long> wholeNumber(std::string_view text) {
 }
 
 // The power factor is a spin edit of whole percents 5 ... 100 in steps of 5.
-int cosPercent(const std::string& text) {
+int cosPercent(std::string_view text) {
     constexpr std::string_view expected = "a power factor from 0.05 to 1 in steps of 0.05";
     const long double value = numberOption("cos", text, expected, 0);
     const long double percent = value * 100;
@@ -64,23 +80,23 @@ int cosPercent(const std::string& text) {
     return static_cast<int>(whole);
 }
 
-int phaseIndex(const std::string& text) {
+int phaseIndex(std::string_view text) {
     constexpr std::string_view expected =
         "0 to 6, or 三相, A相, B相, C相, AB相, BC相, AC相 (A, B, C, AB, BC, AC)";
     if (const auto n = wholeNumber(text); n && *n >= 0 && *n <= 6)
         return static_cast<int>(*n);
-    std::string upper = text;
+    std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
     for (std::size_t i = 0; i < kelvane::kPhaseItems.size(); ++i) {
-        const std::string item(kelvane::kPhaseItems[i]);
+        const std::string_view item = kelvane::kPhaseItems[i];
         if (upper == item || (i > 0 && upper + "相" == item))
             return static_cast<int>(i);
     }
     invalid("phase", text, expected);
 }
 
-int mediumIndex(const std::string& text) {
+int mediumIndex(std::string_view text) {
     if (text == "soil" || text == "0" || text == kelvane::kPositionItems[0])
         return 0;
     if (text == "air" || text == "1" || text == kelvane::kPositionItems[1])
@@ -88,7 +104,7 @@ int mediumIndex(const std::string& text) {
     invalid("medium", text, "soil or air (土壤 or 空气)");
 }
 
-int wholeOption(std::string_view name, const std::string& text, long long lowest, long long highest,
+int wholeOption(std::string_view name, std::string_view text, long long lowest, long long highest,
                 std::string_view expected) {
     const auto n = wholeNumber(text);
     if (!n || *n < lowest || *n > highest)
@@ -98,34 +114,49 @@ int wholeOption(std::string_view name, const std::string& text, long long lowest
 
 }  // namespace
 
+std::optional<std::size_t> optionIndex(std::string_view name) noexcept {
+    const auto it = std::find(kOptionNames.begin(), kOptionNames.end(), name);
+    if (it == kOptionNames.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(it - kOptionNames.begin());
+}
+
+std::optional<std::string_view> OptionTexts::find(std::string_view name) const noexcept {
+    const auto index = optionIndex(name);
+    return index ? m_texts[*index] : std::nullopt;
+}
+
 bool isCircuitOption(std::string_view name) noexcept {
-    return std::find(kCircuitOptions.begin(), kCircuitOptions.end(), name) != kCircuitOptions.end();
+    const auto index = optionIndex(name);
+    return index && *index < kCircuitOptionCount;
 }
 
 bool isCableOption(std::string_view name) noexcept {
-    return std::find(kCableOptions.begin(), kCableOptions.end(), name) != kCableOptions.end();
+    const auto index = optionIndex(name);
+    return index && *index >= kCircuitOptionCount;
 }
 
 ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
-    const kelvane::CalculationInputs start = kelvane::startInputs();
+    // Worked out once: a batch resolves a circuit per row.
+    static const kelvane::CalculationInputs start = kelvane::startInputs();
     kelvane::Circuit c = start;
     kelvane::CircuitTexts boxes = start;
     ResolvedCircuit r;
 
-    if (const std::string* power = given(texts, "power")) {
+    if (const auto power = texts[option("power")]) {
         // An empty power box counts as 0 kW in the window.
         c.Pjs =
             power->empty() ? 0 : numberOption("power", *power, "a load power in kW, 0 or more", 0);
         boxes.editPjsText = *power;
     }
-    if (const std::string* cos = given(texts, "cos"))
+    if (const auto cos = texts[option("cos")])
         c.cosPhi = cosPercent(*cos) / 100.0L;
-    if (const std::string* phase = given(texts, "phase"))
+    if (const auto phase = texts[option("phase")])
         c.phaseIndex = phaseIndex(*phase);
     c.Ijs =
         *kelvane::calcLoadCurrent({.Pjs = c.Pjs, .cosPhi = c.cosPhi, .phaseIndex = c.phaseIndex});
 
-    const std::string breaker = textOf(texts, "breaker");
+    const std::string_view breaker = texts[option("breaker")].value_or("");
     r.automaticBreaker = breaker.empty();
     if (r.automaticBreaker) {
         const auto item = kelvane::autoSwitchCurrentIndex(c.Ijs);
@@ -139,40 +170,40 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
         boxes.cmbSwitchCurrentText = breaker;
     }
 
-    if (const std::string* ki = given(texts, "ki")) {
+    if (const auto ki = texts[option("ki")]) {
         c.Ki =
             wholeOption("ki", *ki, 1, 1000, "a whole instantaneous-trip multiple from 1 to 1000");
     }
-    if (const std::string* length = given(texts, "length")) {
+    if (const auto length = texts[option("length")]) {
         c.lineLength = numberOption("length", *length, "a line length in m, 0 or more", 0);
         boxes.editLengthText = *length;
     }
-    if (const std::string* drop = given(texts, "drop")) {
+    if (const auto drop = texts[option("drop")]) {
         c.voltageDrop = numberOption("drop", *drop, "a permitted voltage drop in %, 0 or more", 0);
         boxes.editVoltageDropText = *drop;
     }
-    if (const std::string* medium = given(texts, "medium"))
+    if (const auto medium = texts[option("medium")])
         c.mediumIndex = mediumIndex(*medium);
-    if (const std::string* temp = given(texts, "temp")) {
+    if (const auto temp = texts[option("temp")]) {
         c.ambientTemperature =
             wholeOption("temp", *temp, -20, 100, "a whole ambient temperature from -20 to 100 °C");
         boxes.seditTemperatureText = *temp;
     }
-    if (const std::string* coef = given(texts, "coef")) {
+    if (const auto coef = texts[option("coef")]) {
         c.JZ = numberOption("coef", *coef, "a correction coefficient, 0 or more", 0);
         boxes.editCoefficientText = *coef;
     }
-    if (const std::string* user = given(texts, "user"))
+    if (const auto user = texts[option("user")])
         boxes.userName = *user;
 
-    r.inputs = {c, kelvane::circuitTexts(c, boxes)};
+    r.inputs = {c, kelvane::circuitTexts(c, std::move(boxes))};
     return r;
 }
 
 std::filesystem::path resolveCableFile(const OptionTexts& texts,
                                        const std::filesystem::path& defaultLib) {
-    const std::string file = textOf(texts, "cable");
-    const std::string type = textOf(texts, "type");
+    const std::string_view file = texts[CableOption::Cable].value_or("");
+    const std::string_view type = texts[CableOption::Type].value_or("");
     if (!file.empty() && !type.empty()) {
         throw UsageError("give either a cable file or --type, not both");
     }
@@ -180,7 +211,7 @@ std::filesystem::path resolveCableFile(const OptionTexts& texts,
         return std::filesystem::path(file);
     if (type.empty())
         throw UsageError("no cable type: give a cable file or --type NAME");
-    const std::string lib = textOf(texts, "lib");
+    const std::string_view lib = texts[CableOption::Lib].value_or("");
     return kelvane::findCableTypeFile(lib.empty() ? defaultLib : std::filesystem::path(lib), type);
 }
 

@@ -6,8 +6,9 @@
 // given, as the window quotes its boxes.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,19 +23,55 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The circuit options, by name without the leading "--".
-inline constexpr std::array<std::string_view, 11> kCircuitOptions{
-    "power", "cos", "phase", "breaker", "ki", "length", "drop", "medium", "temp", "coef", "user"};
+// A file or arithmetic error; the message carries the run-time text
+// ("File not found", "Floating point division by zero", ...).
+class RunError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
-// Where the cable type comes from: "cable" (a data file), or "type" with an
-// optional "lib" folder.
-inline constexpr std::array<std::string_view, 3> kCableOptions{"cable", "type", "lib"};
+// Every option a circuit is described by, by name without the leading "--",
+// as the command line and the batch columns name them: the circuit options,
+// then the cable options, which say where the cable type comes from ("cable",
+// a data file, or "type" with an optional "lib" folder). A new option takes a
+// name here and a line in resolveCircuit().
+inline constexpr std::array<std::string_view, 14> kOptionNames{
+    "power",  "cos",  "phase", "breaker", "ki",    "length", "drop",
+    "medium", "temp", "coef",  "user",    "cable", "type",   "lib"};
+inline constexpr std::size_t kCircuitOptionCount = 11;
 
-// Option name -> text as given. An option that is absent takes its default.
-using OptionTexts = std::map<std::string, std::string, std::less<>>;
+enum class CableOption : std::size_t { Cable = kCircuitOptionCount, Type, Lib };
+
+// The index of an option in kOptionNames; empty for any other name.
+std::optional<std::size_t> optionIndex(std::string_view name) noexcept;
 
 bool isCircuitOption(std::string_view name) noexcept;
 bool isCableOption(std::string_view name) noexcept;
+
+// The texts given for one circuit, by option. An option that is absent takes
+// its default; an empty text is given. The texts are not owned: they stay
+// with the command line or the batch row they come from.
+class OptionTexts {
+  public:
+    std::optional<std::string_view> operator[](std::size_t option) const noexcept {
+        return m_texts[option];
+    }
+    std::optional<std::string_view> operator[](CableOption option) const noexcept {
+        return m_texts[static_cast<std::size_t>(option)];
+    }
+    // By name; empty for an option not given or a name that is no option.
+    std::optional<std::string_view> find(std::string_view name) const noexcept;
+
+    void set(std::size_t option, std::optional<std::string_view> text) noexcept {
+        m_texts[option] = text;
+    }
+    void set(CableOption option, std::optional<std::string_view> text) noexcept {
+        m_texts[static_cast<std::size_t>(option)] = text;
+    }
+
+  private:
+    std::array<std::optional<std::string_view>, kOptionNames.size()> m_texts{};
+};
 
 // What the circuit options resolved to.
 struct ResolvedCircuit {

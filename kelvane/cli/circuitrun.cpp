@@ -1,38 +1,54 @@
 #include "kelvane/cli/circuitrun.h"
 
 #include "common/runtimeerror.h"
-#include "kelvane/core/cabletypeloader.h"
+#include "kelvane/cli/safetext.h"
 
 namespace kelvanecalc {
+namespace {
 
-std::filesystem::path loadCables(const OptionTexts& texts, const std::filesystem::path& defaultLib,
-                                 kelvane::TCableString& cables) {
-    const std::filesystem::path file = resolveCableFile(texts, defaultLib);
+// Runs `calculation`, turning its errors into the messages users see.
+template <typename Calculation>
+auto calculated(const CableTable& table, const std::filesystem::path& file,
+                Calculation&& calculation) {
     try {
-        kelvane::loadCableFile(file, cables);
+        auto result = calculation();
+        if (result.status == kelvane::CalculationStatus::NoCableData) {
+            throw RunError(shownText(file.string()) + ": " +
+                           std::string(kelvane::kNoCableDataMessage));
+        }
+        return result;
+    } catch (const kelvane::SectionFault& e) {
+        throw RunError(std::string(e.what()) + " at section " +
+                       table.sectionTexts[static_cast<std::size_t>(e.section())] + " (record " +
+                       std::to_string(e.section() + 1) + " of " + shownText(file.string()) + ")");
     } catch (const common::RuntimeError& e) {
-        throw RunError(file.string() + ": " + e.what());
+        throw RunError(std::string(e.what()) + " (" + shownText(file.string()) + ")");
     }
-    return file;
 }
 
-ComputedCircuit computeCircuit(const OptionTexts& texts, const std::filesystem::path& defaultLib,
-                               kelvane::TCableString& cables) {
-    ResolvedCircuit circuit = resolveCircuit(texts);
-    const std::filesystem::path file = loadCables(texts, defaultLib, cables);
-    ComputedCircuit computed{file, cables, std::move(circuit), {}, {}};
+}  // namespace
+
+std::unique_ptr<CableTable> loadCables(const std::filesystem::path& file) {
     try {
-        computed.result = kelvane::calculate(cables, computed.circuit.inputs, computed.chart);
+        return loadCableTable(file);
     } catch (const common::RuntimeError& e) {
-        // The chart holds the points of the sections before the faulty one.
-        const int index = computed.chart.series1.count();
-        throw RunError(std::string(e.what()) + " at section " + cables.SectionText(index) +
-                       " (record " + std::to_string(index + 1) + " of " + file.string() + ")");
+        throw RunError(shownText(file.string()) + ": " + e.what());
     }
-    if (computed.result.status == kelvane::CalculationStatus::NoCableData) {
-        throw RunError(file.string() + ": " + std::string(kelvane::kNoCableDataMessage));
-    }
+}
+
+ComputedCircuit computeCircuit(ResolvedCircuit circuit, const CableTable& table,
+                               const std::filesystem::path& file) {
+    ComputedCircuit computed{file, table, std::move(circuit), {}, {}};
+    computed.result = calculated(table, file, [&] {
+        return kelvane::calculate(table.cables, computed.circuit.inputs, computed.chart);
+    });
     return computed;
+}
+
+kelvane::Selection selectCircuit(const ResolvedCircuit& circuit, const CableTable& table,
+                                 const std::filesystem::path& file) {
+    return calculated(table, file,
+                      [&] { return kelvane::selectSection(table.cables, circuit.inputs); });
 }
 
 }  // namespace kelvanecalc

@@ -1,33 +1,28 @@
 #pragma once
-// One circuit from option texts to a computed result: validate the options,
-// load the cable type as Kelvane loads it, run the selection engine.
+// One circuit on a cable table, from resolved options to a result: the full
+// calculation with its chart data and report for one circuit, or the
+// selection alone for a batch row.
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "kelvane/cli/cabletables.h"
 #include "kelvane/cli/calcoutput.h"
 #include "kelvane/cli/circuitoptions.h"
-#include "kelvane/core/cablestring.h"
 
 namespace kelvanecalc {
 
-// A file or arithmetic error; the message carries the run-time text
-// ("File not found", "Floating point division by zero", ...).
-class RunError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+// Reads the cable file the options name. Throws UsageError for bad cable
+// options and RunError ("<file>: <error text>") when the file cannot be read.
+std::unique_ptr<CableTable> loadCables(const std::filesystem::path& file);
 
-// Loads the cable file the options name into `cables`. Throws UsageError for
-// bad cable options and RunError ("<file>: <error text>") when loading fails.
-std::filesystem::path loadCables(const OptionTexts& texts, const std::filesystem::path& defaultLib,
-                                 kelvane::TCableString& cables);
+// Calculates as the window does. Throws RunError for an empty cable table or
+// an arithmetic fault (the message then names the section where the
+// calculation stopped); `file` is the cable file as the options named it.
+ComputedCircuit computeCircuit(ResolvedCircuit circuit, const CableTable& table,
+                               const std::filesystem::path& file);
 
-// Validates the circuit options, loads the cable type into `cables` and
-// calculates. Throws UsageError for a bad option (before any file is read),
-// RunError for a file error, an empty cable type or an arithmetic fault (the
-// message then names the section where the calculation stopped).
-ComputedCircuit computeCircuit(const OptionTexts& texts, const std::filesystem::path& defaultLib,
-                               kelvane::TCableString& cables);
+// The selection alone, with the same outcome and the same errors.
+kelvane::Selection selectCircuit(const ResolvedCircuit& circuit, const CableTable& table,
+                                 const std::filesystem::path& file);
 
 }  // namespace kelvanecalc

@@ -1,7 +1,23 @@
 #include "kelvane/cli/cliarguments.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "kelvane/cli/safetext.h"
+
 namespace kelvanecalc {
 namespace {
+
+// The options that take no value.
+struct Switch {
+    std::string_view name;
+    bool CliArguments::*member;
+};
+constexpr Switch kSwitches[] = {
+    {"-h", &CliArguments::help},           {"--help", &CliArguments::help},
+    {"--version", &CliArguments::version}, {"--list", &CliArguments::list},
+    {"--strict", &CliArguments::strict},
+};
 
 OutputFormat formatOf(const std::string& text) {
     if (text == "report")
@@ -10,42 +26,52 @@ OutputFormat formatOf(const std::string& text) {
         return OutputFormat::Json;
     if (text == "records")
         return OutputFormat::Records;
-    throw UsageError("invalid --format \"" + text + "\": expected report, json or records");
+    throw UsageError("invalid --format \"" + shownText(text) +
+                     "\": expected report, json or records");
+}
+
+// The options that take a value: "cable" is the file argument, no option.
+bool takesValue(const std::string& name) {
+    return name == "format" || name == "batch" || (optionIndex(name) && name != "cable");
 }
 
 }  // namespace
 
+OptionTexts CliArguments::options() const {
+    OptionTexts texts;
+    for (std::size_t i = 0; i < optionValues.size(); ++i) {
+        if (optionValues[i])
+            texts.set(i, *optionValues[i]);
+    }
+    return texts;
+}
+
 CliArguments parseArguments(const std::vector<std::string>& args) {
     CliArguments a;
+    auto& cable = a.optionValues[static_cast<std::size_t>(CableOption::Cable)];
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (a.options.count("cable") != 0) {
-                throw UsageError("more than one cable file: \"" + a.options["cable"] + "\" and \"" +
-                                 arg + "\"");
+            if (cable) {
+                throw UsageError("more than one cable file: \"" + shownText(*cable) + "\" and \"" +
+                                 shownText(arg) + "\"");
             }
-            a.options["cable"] = arg;
+            cable = arg;
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
             continue;
         }
-        if (arg == "-h" || arg == "--help") {
-            a.help = true;
-            continue;
-        }
-        if (arg == "--version") {
-            a.version = true;
-            continue;
-        }
-        if (arg == "--list") {
-            a.list = true;
+        if (const auto* s = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                         [&](const Switch& s) { return s.name == arg; });
+            s != std::end(kSwitches)) {
+            a.*(s->member) = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0)
-            throw UsageError("unknown option " + arg);
+            throw UsageError("unknown option " + shownText(arg));
 
         std::string name = arg.substr(2);
         std::string value;
@@ -53,10 +79,8 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name.resize(eq);
         } else {
-            const bool known = name == "format" || name == "batch" || name == "type" ||
-                               name == "lib" || isCircuitOption(name);
-            if (!known)
-                throw UsageError("unknown option --" + name);
+            if (!takesValue(name))
+                throw UsageError("unknown option --" + shownText(name));
             if (i + 1 >= args.size())
                 throw UsageError("--" + name + " needs a value");
             value = args[++i];
@@ -69,10 +93,10 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
             if (value.empty())
                 throw UsageError("--batch needs a file name");
             a.batchFile = value;
-        } else if (name == "type" || name == "lib" || isCircuitOption(name)) {
-            a.options[name] = value;
+        } else if (takesValue(name)) {
+            a.optionValues[*optionIndex(name)] = value;
         } else {
-            throw UsageError("unknown option --" + name);
+            throw UsageError("unknown option --" + shownText(name));
         }
     }
     if (!a.batchFile.empty() && a.formatGiven) {

@@ -1,124 +1,140 @@
 #include "kelvane/cli/csvtable.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/gbk.h"
-#include "kelvane/cli/circuitoptions.h"
+#include "kelvane/cli/safetext.h"
 
 namespace kelvanecalc {
 namespace {
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::string_view s) noexcept {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                low = 0xA0;
-            if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            if (c == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= s.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            const unsigned char lo = k == 1 ? low : 0x80;
-            const unsigned char hi = k == 1 ? high : 0xBF;
-            if (t < lo || t > hi)
-                return false;
-        }
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string toUtf8(std::string_view bytes) {
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, bom.size()) == bom)
-        bytes.remove_prefix(bom.size());
-    if (isValidUtf8(bytes))
-        return std::string(bytes);
-    return common::gbkToUtf8(bytes);
-}
-
-// A blank line, or a line of empty cells as spreadsheets leave below a table.
-bool isBlankRow(const std::vector<std::string>& cells) {
-    for (const std::string& cell : cells) {
-        if (cell.find_first_not_of(" \t") != std::string::npos)
-            return false;
-    }
-    return true;
+bool isBlank(std::string_view cell) noexcept {
+    return cell.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
 
-std::vector<CsvRow> parseCsv(std::string_view bytes) {
-    const std::string text = toUtf8(bytes);
-    std::vector<CsvRow> rows;
-    CsvRow row{1, {}};
-    std::string field;
-    int line = 1;
-    bool quoted = false;
-    int quoteLine = 0;
+CsvReader::CsvReader(ReadBytes read) : m_read(std::move(read)), m_chunk(kChunkBytes) {}
 
-    auto endRow = [&] {
-        row.cells.push_back(std::move(field));
-        field.clear();
-        if (!isBlankRow(row.cells))
-            rows.push_back(std::move(row));
-        row = CsvRow{line, {}};
-    };
-
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == '\n')
-                    ++line;
-                field += c;
+// The next line into m_text, without its line end; false at the end of the
+// table. A line longer than kMaxCsvLineBytes is skipped to its end.
+bool CsvReader::readLine() {
+    m_text.clear();
+    m_tooLong = false;
+    bool any = false;
+    for (;;) {
+        if (m_pos == m_end) {
+            if (m_atEnd)
+                return any;
+            m_pos = 0;
+            m_end = m_read(m_chunk.data(), m_chunk.size());
+            if (m_end == 0) {
+                m_atEnd = true;
+                return any;
             }
-        } else if (c == '"') {
-            quoted = true;
-            quoteLine = line;
-        } else if (c == ',') {
-            row.cells.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            // The LF that follows ends the row.
-        } else if (c == '\n') {
-            ++line;
-            endRow();
-        } else {
-            field += c;
+        }
+        any = true;
+        const char* start = m_chunk.data() + m_pos;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', m_end - m_pos));
+        const std::size_t length = lf ? static_cast<std::size_t>(lf - start) : m_end - m_pos;
+        if (!m_tooLong) {
+            if (m_text.size() + length > kMaxCsvLineBytes) {
+                m_tooLong = true;
+                m_text.clear();
+            } else {
+                m_text.append(start, length);
+            }
+        }
+        m_pos += length;
+        if (lf) {
+            ++m_pos;
+            return true;
         }
     }
-    if (quoted) {
-        throw UsageError("line " + std::to_string(quoteLine) + ": a quoted field is not closed");
+}
+
+// Splits m_text into cells in place: a quoted field's text is never longer
+// than the field, so it is written over it.
+void CsvReader::splitLine() {
+    std::string& t = m_text;
+    const std::size_t n = t.size();
+    std::size_t in = 0, out = 0;
+    for (;;) {
+        const std::size_t start = out;
+        if (in < n && t[in] == '"') {
+            ++in;
+            bool closed = false;
+            while (in < n) {
+                if (t[in] != '"') {
+                    t[out++] = t[in++];
+                } else if (in + 1 < n && t[in + 1] == '"') {
+                    t[out++] = '"';
+                    in += 2;
+                } else {
+                    ++in;
+                    closed = true;
+                    break;
+                }
+            }
+            if (!closed) {
+                m_error = "a quoted field is not closed on its line";
+                m_cells.clear();
+                return;
+            }
+            if (in < n && t[in] != ',') {
+                m_error = "a quoted field goes on after its closing quote";
+                m_cells.clear();
+                return;
+            }
+        } else {
+            while (in < n && t[in] != ',') t[out++] = t[in++];
+        }
+        m_cells.emplace_back(t.data() + start, out - start);
+        if (in >= n)
+            return;
+        ++in;  // the comma
     }
-    if (!field.empty() || !row.cells.empty())
-        endRow();
+}
+
+bool CsvReader::next() {
+    for (;;) {
+        if (!readLine())
+            return false;
+        ++m_line;
+        m_cells.clear();
+        m_error.clear();
+        if (m_tooLong) {
+            m_error = "the line is longer than " + std::to_string(kMaxCsvLineBytes) + " bytes";
+            return true;
+        }
+        if (!m_text.empty() && m_text.back() == '\r')
+            m_text.pop_back();
+        if (m_line == 1 && std::string_view(m_text).starts_with(kByteOrderMark))
+            m_text.erase(0, kByteOrderMark.size());
+        if (!isValidUtf8(m_text))
+            m_text = common::gbkToUtf8(m_text);
+        splitLine();
+        if (!m_error.empty() || !std::all_of(m_cells.begin(), m_cells.end(), isBlank))
+            return true;
+    }
+}
+
+std::vector<CsvRow> parseCsv(std::string_view bytes) {
+    CsvReader reader([&bytes](char* buffer, std::size_t size) {
+        const std::size_t n = std::min(size, bytes.size());
+        std::memcpy(buffer, bytes.data(), n);
+        bytes.remove_prefix(n);
+        return n;
+    });
+    std::vector<CsvRow> rows;
+    while (reader.next()) {
+        rows.push_back(
+            {reader.line(), {reader.cells().begin(), reader.cells().end()}, reader.error()});
+    }
     return rows;
 }
 
@@ -132,6 +148,12 @@ std::string csvField(std::string_view text) {
         out += c;
     }
     return out + "\"";
+}
+
+std::string csvTextField(std::string_view text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        return csvField("'" + std::string(text));
+    return csvField(text);
 }
 
 std::string csvLine(const std::vector<std::string>& fields) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "common/numberformat.h"
+#include "kelvane/cli/safetext.h"
 
 namespace kelvanecalc {
 namespace {
@@ -17,7 +19,7 @@ void indent(std::string& out, int depth) {
 
 std::string jsonString(const std::string& text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : validUtf8(text)) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
             case '"':
@@ -60,7 +62,10 @@ void JsonValue::write(std::string& out, int depth) const {
     } else if (const bool* b = std::get_if<bool>(&m_value)) {
         out += *b ? "true" : "false";
     } else if (const long double* x = std::get_if<long double>(&m_value)) {
-        out += std::isfinite(*x) ? common::formatGeneral(*x) : "null";
+        // JSON readers hold numbers as doubles: a value beyond their range
+        // would read as infinity or not at all.
+        const bool representable = std::fabs(*x) <= std::numeric_limits<double>::max();
+        out += representable ? common::formatGeneral(*x) : "null";
     } else if (const std::string* s = std::get_if<std::string>(&m_value)) {
         out += jsonString(*s);
     } else if (const Array* a = std::get_if<Array>(&m_value)) {

@@ -27,7 +27,7 @@ class JsonValue {
 
     // Indented by two blanks per level, LF line ends, no final line end.
     // Numbers have at most 15 significant digits; a value that is not finite
-    // is written as null.
+    // or lies beyond the range of a double is written as null.
     std::string dump() const;
 
   private:
@@ -36,7 +36,8 @@ class JsonValue {
     std::variant<std::nullptr_t, bool, long double, std::string, Array, Object> m_value{nullptr};
 };
 
-// A JSON string literal for UTF-8 text.
+// A JSON string literal for UTF-8 text; a byte that is not part of
+// well-formed UTF-8 becomes U+FFFD, so the document is always valid.
 std::string jsonString(const std::string& text);
 
 }  // namespace kelvanecalc

@@ -10,6 +10,7 @@
 #include "kelvane/cli/circuitrun.h"
 #include "kelvane/cli/cliarguments.h"
 #include "kelvane/cli/exitstatus.h"
+#include "kelvane/cli/safetext.h"
 #include "kelvane/cli/usage.h"
 #include "kelvane/core/libraryscan.h"
 
@@ -19,19 +20,17 @@ namespace {
 // The cable types of the library, one a line in name order, as --type takes them.
 int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLib,
               std::ostream& out, std::ostream& err) {
-    const auto lib = options.find("lib");
-    const std::filesystem::path folder = lib != options.end() && !lib->second.empty()
-                                             ? std::filesystem::path(lib->second)
-                                             : defaultLib;
+    const std::string_view lib = options[CableOption::Lib].value_or("");
+    const std::filesystem::path folder = lib.empty() ? defaultLib : std::filesystem::path(lib);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        err << "kelvane-calc: " << folder.string() << ": no such cable library folder\n";
+        err << "kelvane-calc: " << shownText(folder.string()) << ": no such cable library folder\n";
         return kExitFailure;
     }
     std::vector<kelvane::CableTypeEntry> types =
         kelvane::scanCableTypes(folder, kelvane::kCableFileMask, ec);
     if (ec) {
-        err << "kelvane-calc: " << folder.string() << ": "
+        err << "kelvane-calc: " << shownText(folder.string()) << ": "
             << common::fileError(ec.value(), folder / kelvane::kCableFileMask).what() << "\n";
         return kExitFailure;
     }
@@ -43,14 +42,25 @@ int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLi
     return kExitComputed;
 }
 
-int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::ostream& out) {
-    kelvane::TCableString cables;
+int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::ostream& out,
+           std::ostream& err) {
+    const OptionTexts texts = a.options();
+    // A bad option is reported before any file is read.
+    std::optional<ResolvedCircuit> circuit;
+    if (a.format != OutputFormat::Records)
+        circuit = resolveCircuit(texts);
+    const std::filesystem::path file = resolveCableFile(texts, defaultLib);
+    const std::unique_ptr<CableTable> table = loadCables(file);
+    if (const std::string stop = tableStopMessage(file, *table, a.strict); !stop.empty()) {
+        err << "kelvane-calc: " << stop << "\n";
+        if (a.strict)
+            return kExitFailure;
+    }
     if (a.format == OutputFormat::Records) {
-        loadCables(a.options, defaultLib, cables);
-        out << recordsText(cables);
+        out << recordsText(table->cables);
         return kExitComputed;
     }
-    const ComputedCircuit computed = computeCircuit(a.options, defaultLib, cables);
+    const ComputedCircuit computed = computeCircuit(std::move(*circuit), *table, file);
     out << (a.format == OutputFormat::Json ? jsonText(computed) : reportText(computed.result));
     return kExitComputed;
 }
@@ -71,10 +81,11 @@ int runKelvaneCalc(const std::vector<std::string>& args, std::ostream& out, std:
             return kExitComputed;
         }
         if (a.list)
-            return listTypes(a.options, defaultLib, out, err);
-        if (!a.batchFile.empty())
-            return runBatch(a.batchFile, a.options, defaultLib, out, err);
-        return runOne(a, defaultLib, out);
+            return listTypes(a.options(), defaultLib, out, err);
+        if (!a.batchFile.empty()) {
+            return runBatch(a.batchFile, {a.options(), defaultLib, a.strict}, out, err);
+        }
+        return runOne(a, defaultLib, out, err);
     } catch (const UsageError& e) {
         err << "kelvane-calc: " << e.what() << "\nTry 'kelvane-calc --help' for more.\n";
         return kExitUsage;

@@ -25,6 +25,12 @@ Cable type:
                      (default: the folder LIB beside kelvane-calc)
   --list             lists the cable types of the library, one a line,
                      as --type takes them
+  --strict           a cable table that stops early is an error (exit 3)
+                     instead of a warning. A table stops at a record that
+                     holds a token that is no number or a number too large;
+                     like Kelvane, kelvane-calc otherwise computes on the
+                     records before it and names the stop on the error
+                     output.
 
 Circuit (the defaults are Kelvane's start values):
   --power KW         calculated load power in kW                      [50]
@@ -57,10 +63,16 @@ Output:
                      box shows it (the default)
   --format json      the inputs, the load current Ijs, every section's
                      lengths, ratings and pass flags, the three selections,
-                     the proposed section and the report lines
+                     the proposed section, the criteria that gave it
+                     ("governing": drop, sensitivity or rating, joined by +
+                     when several did), whether the cable table was read
+                     to its end ("tableComplete", "recordsRead",
+                     "tableError") and the report lines. A number beyond
+                     the range of a double is null.
   --format records   the cable records as Kelvane reads them, fourteen
                      numbers a line: shows how a data file is understood
-  Text is UTF-8 with LF line ends.
+  Text is UTF-8 with LF line ends. Number options take values within the
+  range of a double (at most about 1.8E308).
 
 Batch:
   --batch FILE.csv   sizes every circuit of a CSV file (UTF-8, or GBK as
@@ -72,13 +84,27 @@ Batch:
                          K2,LIB/YJV22.txt,12,0.8,B相,60
                      An empty or missing cell takes the option given on the
                      command line, or else the default; relative file names
-                     are taken from the current folder. The result is CSV:
+                     are taken from the current folder. Each line is one
+                     circuit: a field in "..." may hold commas and quotes
+                     (written twice) but not a line break, and a quote
+                     inside an unquoted field is an ordinary character.
+                     The result is CSV:
                          id,Ijs,breaker,dropSection,dropOk,sensSection,
-                         sensOk,ratingSection,ratingOk,chosenSection,allOk
+                         sensOk,ratingSection,ratingOk,chosenSection,allOk,
+                         governing
                      one row per circuit (a row without an id is named by
-                     its line number). A circuit that cannot be computed
-                     is reported on the error output with its line number,
+                     its line number); governing names the criteria that
+                     gave the proposed section, as in JSON. An id that
+                     begins with = + - @, a tab or a carriage return is
+                     written with a leading ' so that spreadsheets do not
+                     take it for a formula. A circuit that cannot be
+                     computed, and a row whose cable table stops early, is
+                     reported on the error output with its line number,
                      and the run goes on with the next one.
+                     Rows are read, computed and written one at a time, so
+                     a batch of any length runs in the same memory, and a
+                     pipe serves as well as a file (--batch /dev/stdin);
+                     each cable file is read once.
 
   -h, --help         shows this text
   --version          shows the version
@@ -89,8 +115,11 @@ Exit status:
   2  bad usage or a bad value; the message names the option and the value
   3  a file could not be read, or a calculation stopped at a section with
      an arithmetic error (for example "Floating point division by zero" for
-     an ambient temperature of 0 or a section whose resistances are all 0)
+     an ambient temperature of 0 or a section whose resistances are all 0),
+     or with --strict a cable table stopped early
   In a batch run: the highest status of the circuits that failed.
+  Messages quote what you gave with control characters written as \x1b,
+  \n, ... and cut after 200 characters with "…".
 
 Examples:
   kelvane-calc --list

@@ -49,11 +49,15 @@ std::string TCableString::VoltageDropText(int index, const DropLoad& load,
 
 long double TCableString::MaxLengthByDrop(int index, const DropLoad& load,
                                           long double permittedDrop) const {
+    return common::checkedDivide(permittedDrop, DropPercentPerMetre(index, load));
+}
+
+long double TCableString::DropPercentPerMetre(int index, const DropLoad& load) const {
     long double s = dropPerLength(index, load);
     if (!scaleToPercent(s, load.phase)) {
         throw RuntimeError::invalidFloatOperation();
     }
-    return common::checkedDivide(permittedDrop, s);
+    return s;
 }
 
 long double TCableString::PhpImpedance(int index) const {

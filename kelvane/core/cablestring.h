@@ -29,8 +29,12 @@ class TCableString : public CableRecordList {
     // The drop along `length` m in percent, fixed with three decimals; empty for
     // a phase outside 0 ... 6.
     std::string VoltageDropText(int index, const DropLoad& load, long double length) const;
-    // The longest line in m that keeps the drop at `permittedDrop` percent.
+    // The longest line in m that keeps the drop at `permittedDrop` percent:
+    // `permittedDrop` / DropPercentPerMetre().
     long double MaxLengthByDrop(int index, const DropLoad& load, long double permittedDrop) const;
+    // The drop in percent per metre of line; "Invalid floating point operation"
+    // for a phase outside 0 ... 6.
+    long double DropPercentPerMetre(int index, const DropLoad& load) const;
     long double PhpImpedance(int index) const;  // phase-protective impedance, mΩ/m
     std::string SectionText(int index) const;
     std::string R1Text(int index) const;

@@ -2,11 +2,10 @@
 
 #include "cablefile/cablefilereader.h"
 #include "common/filestore.h"
-#include "common/runtimeerror.h"
 
 namespace kelvane {
 
-void loadCableRecords(std::string_view bytes, TCableString& table) {
+CableTableReading readCableRecords(std::string_view bytes, TCableString& table) {
     table.Clear();
     cablefile::CableFileReader reader(bytes);
     while (!reader.atEnd()) {
@@ -14,12 +13,22 @@ void loadCableRecords(std::string_view bytes, TCableString& table) {
         try {
             fields = reader.next<float>();
         } catch (const common::RuntimeError& e) {
-            if (e.kind() == common::RuntimeError::Kind::InvalidNumericInput)
-                return;
-            throw;
+            return {e};
         }
         table.AddRecord(CableRecord::fromFields(fields));
     }
+    return {};
+}
+
+CableTableReading readCableFile(const std::filesystem::path& path, TCableString& table) {
+    table.Clear();
+    return readCableRecords(common::readFileBytes(path), table);
+}
+
+void loadCableRecords(std::string_view bytes, TCableString& table) {
+    const CableTableReading reading = readCableRecords(bytes, table);
+    if (reading.stop && reading.stop->kind() != common::RuntimeError::Kind::InvalidNumericInput)
+        throw *reading.stop;
 }
 
 void loadCableFile(const std::filesystem::path& path, TCableString& table) {

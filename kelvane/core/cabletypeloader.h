@@ -5,10 +5,15 @@
 // before it (files being edited by hand are common and the user sees the
 // table's content anyway); a magnitude too large for a float ends it with
 // "Floating point overflow", also keeping the records before it.
+//
+// kelvane-calc reads the same way but tells its user why a table ended early,
+// so it takes the reading's outcome instead of an exception.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "common/runtimeerror.h"
 #include "kelvane/core/cablestring.h"
 
 namespace kelvane {
@@ -20,5 +25,22 @@ void loadCableRecords(std::string_view bytes, TCableString& table);
 // read throws its file error ("File not found", "Invalid filename" when the
 // folder is missing, "File access denied" for a folder) with `table` empty.
 void loadCableFile(const std::filesystem::path& path, TCableString& table);
+
+// How the records of a data file were read: in full, or up to a record that
+// held a token that is not a number or a number too large for a float.
+struct CableTableReading {
+    // The error of the record the reading stopped at (record `records` + 1);
+    // empty when every record was read.
+    std::optional<common::RuntimeError> stop;
+
+    bool complete() const noexcept { return !stop; }
+};
+
+// As loadCableRecords(), but a record that does not convert ends the reading
+// without an error of any kind: the outcome names it.
+CableTableReading readCableRecords(std::string_view bytes, TCableString& table);
+
+// As loadCableFile(), the same way. A file that cannot be read still throws.
+CableTableReading readCableFile(const std::filesystem::path& path, TCableString& table);
 
 }  // namespace kelvane

@@ -16,10 +16,17 @@ std::optional<long double> calcLoadCurrent(const Load& load) noexcept {
 }
 
 int autoSwitchCurrentIndex(long double Ijs) noexcept {
+    // The items' numbers, converted once: a batch chooses a breaker per circuit.
+    static const auto settings = [] {
+        std::array<long double, kSwitchCurrentItems.size()> values{};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = *common::parseNumberText(kSwitchCurrentItems[i]);
+        return values;
+    }();
     const long double x = Ijs * 1.1L;
-    const int count = static_cast<int>(kSwitchCurrentItems.size());
+    const int count = static_cast<int>(settings.size());
     for (int i = 0; i < count; ++i) {
-        if (*common::parseNumberText(kSwitchCurrentItems[static_cast<std::size_t>(i)]) > x) {
+        if (settings[static_cast<std::size_t>(i)] > x) {
             return i;
         }
     }

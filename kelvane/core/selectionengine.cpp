@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
@@ -20,11 +21,28 @@ long double squareRootOf(long double x) {
     return std::sqrt(x);
 }
 
-long double settingCurrentOf(const std::string& text) {
-    const auto value = common::parseNumberText(text);
-    if (!value)
+// The setting current as criterion 2 divides by it: the text of the breaker
+// box converted, times Ki × 1.3. Empty when the text is no number.
+std::optional<long double> tripCurrentOf(const CalculationInputs& in) {
+    const auto setting = common::parseNumberText(in.cmbSwitchCurrentText);
+    if (!setting)
+        return std::nullopt;
+    return *setting * (static_cast<long double>(in.Ki) * 1.3L);
+}
+
+// The three divisions of section i, in the order the results are defined by.
+SectionValues sectionValues(const TCableString& cables, const CalculationInputs& in,
+                            const DropLoad& load, const std::optional<long double>& tripCurrent,
+                            int i) {
+    SectionValues v;
+    v.correctedRating = checkedDivide(
+        cables.Rating(i, in.mediumIndex) * cables.SampleTemp(i, in.mediumIndex) * in.JZ,
+        static_cast<long double>(in.ambientTemperature));
+    v.dropLength = cables.MaxLengthByDrop(i, load, in.voltageDrop);
+    if (!tripCurrent)
         throw RuntimeError::invalidNumericInput();
-    return *value;
+    v.sensLength = checkedDivide(220000.0L, cables.PhpImpedance(i) * *tripCurrent);
+    return v;
 }
 
 // Step 2: the chart before the first point. The series keep their order of
@@ -51,16 +69,14 @@ void addPoints(const TCableString& cables, const CalculationInputs& in, long dou
                ChartData& chart, std::vector<SectionValues>& sections) {
     const DropLoad load{
         .phase = in.phaseIndex, .cosPhi = in.cosPhi, .sinPhi = sinPhi, .current = in.Ijs};
+    const auto tripCurrent = tripCurrentOf(in);
     for (int i = 0; i < cables.Count(); ++i) {
         SectionValues v;
-        v.correctedRating = checkedDivide(
-            cables.Rating(i, in.mediumIndex) * cables.SampleTemp(i, in.mediumIndex) * in.JZ,
-            static_cast<long double>(in.ambientTemperature));
-        v.dropLength = cables.MaxLengthByDrop(i, load, in.voltageDrop);
-        const long double settingCurrent = settingCurrentOf(in.cmbSwitchCurrentText);
-        v.sensLength = checkedDivide(
-            220000.0L,
-            cables.PhpImpedance(i) * (settingCurrent * (static_cast<long double>(in.Ki) * 1.3L)));
+        try {
+            v = sectionValues(cables, in, load, tripCurrent, i);
+        } catch (const RuntimeError& e) {
+            throw SectionFault(e, i);
+        }
 
         chart.series1.add(static_cast<double>(v.dropLength), {}, chart.series1.seriesColor);
         chart.series2.add(static_cast<double>(v.sensLength), {}, chart.series2.seriesColor);
@@ -88,6 +104,17 @@ void colourPoints(const TCableString& cables, const CalculationInputs& in, Chart
         rating.color = ratingLimit > static_cast<long double>(rating.value) ? colors::clYellow
                                                                             : colors::clWhite;
     }
+}
+
+// checkedDivide() with its common case, a divisor that is not 0, inline: the
+// selection alone divides some thousand times per batch row of a long table.
+inline long double divided(long double numerator, long double denominator) {
+    return denominator != 0.0L ? numerator / denominator : checkedDivide(numerator, denominator);
+}
+
+// A length passes when the line is not longer, compared as the chart holds it.
+bool lengthPasses(long double length, const CalculationInputs& in) {
+    return !(in.lineLength > static_cast<long double>(static_cast<double>(length)));
 }
 
 // Criteria 1 and 2 read their passes back from the point colours.
@@ -148,6 +175,66 @@ CalculationResult calculate(const TCableString& cables, const CalculationInputs&
     r.chosenRecord = cables.GetRecord(r.chosenIndex);
     r.status = CalculationStatus::Completed;
     r.reportLines = resultReportLines(cables, inputs, r);
+    return r;
+}
+
+Selection selectSection(const TCableString& cables, const CalculationInputs& in) {
+    Selection r;
+    const int n = cables.Count();
+    if (n == 0)
+        return r;
+
+    r.sinPhi = squareRootOf(1 - in.cosPhi * in.cosPhi);
+    const DropLoad load{
+        .phase = in.phaseIndex, .cosPhi = in.cosPhi, .sinPhi = r.sinPhi, .current = in.Ijs};
+    const auto tripCurrent = tripCurrentOf(in);
+    const auto ambient = static_cast<long double>(in.ambientTemperature);
+    // Section by section in the order of sectionValues(), a criterion that has
+    // found its section only checks the divisor it would divide by, so that a
+    // fault stops the selection where it stops calculate(). The corrected
+    // rating itself is only shown on the chart: its division by the ambient
+    // temperature matters only when that is 0.
+    for (int i = 0; i < n; ++i) {
+        try {
+            if (ambient == 0)
+                checkedDivide(
+                    cables.Rating(i, in.mediumIndex) * cables.SampleTemp(i, in.mediumIndex) * in.JZ,
+                    ambient);
+            const long double perMetre = cables.DropPercentPerMetre(i, load);
+            if (!r.dropOk || perMetre == 0) {
+                if (lengthPasses(divided(in.voltageDrop, perMetre), in)) {
+                    r.dropIndex = i;
+                    r.dropOk = true;
+                }
+            }
+            if (!tripCurrent)
+                throw RuntimeError::invalidNumericInput();
+            const long double sensDivisor = cables.PhpImpedance(i) * *tripCurrent;
+            if (!r.sensOk || sensDivisor == 0) {
+                if (lengthPasses(divided(220000.0L, sensDivisor), in)) {
+                    r.sensIndex = i;
+                    r.sensOk = true;
+                }
+            }
+            if (!r.ratingOk) {
+                r.ratingQ = ratingQ(cables, in, i);
+                if (r.ratingQ > in.Idz) {
+                    r.ratingIndex = i;
+                    r.ratingOk = true;
+                }
+            }
+        } catch (const RuntimeError& e) {
+            throw SectionFault(e, i);
+        }
+    }
+    if (!r.dropOk)
+        r.dropIndex = n - 1;
+    if (!r.sensOk)
+        r.sensIndex = n - 1;
+    if (!r.ratingOk)
+        r.ratingIndex = n - 1;
+    r.chosenIndex = std::max({r.dropIndex, r.sensIndex, r.ratingIndex});
+    r.status = CalculationStatus::Completed;
     return r;
 }
 

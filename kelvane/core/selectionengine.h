@@ -11,8 +11,9 @@
 // it at the first line, sets `calculated` and redraws the chart; when the table
 // is empty (NoCableData) it shows kNoCableDataMessage and changes nothing.
 //
-// An arithmetic fault throws common::RuntimeError ("Floating point division by
-// zero", or "Invalid floating point operation" for 0 / 0) out of calculate().
+// An arithmetic fault of a section throws SectionFault, a common::RuntimeError
+// ("Floating point division by zero", or "Invalid floating point operation" for
+// 0 / 0), out of calculate().
 // By then the chart data holds the points of the sections before the faulty
 // one (its axes already set), while the report and `calculated`, which only the
 // caller writes, keep the previous calculation's state; the chart has changed,
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/runtimeerror.h"
 #include "kelvane/core/cablerecord.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
@@ -53,10 +55,10 @@ enum class CalculationStatus {
 // Shown by the window (and kelvane-calc) when there is nothing to calculate.
 inline constexpr std::string_view kNoCableDataMessage = "没有电缆数据，请先选择电缆类型。";
 
-struct CalculationResult {
+// Which section each criterion selects and the section proposed.
+struct Selection {
     CalculationStatus status = CalculationStatus::NoCableData;
     long double sinPhi = 0;
-    std::vector<SectionValues> sections;  // one per section, table order
 
     // The first passing section of each criterion; the last section and false
     // when none passes.
@@ -70,16 +72,37 @@ struct CalculationResult {
     long double ratingQ = 0;
 
     int chosenIndex = -1;  // the largest of the three indexes
-    CableRecord chosenRecord;
-
-    std::vector<std::string> reportLines;  // the 19 lines of JGMemo
 
     bool allOk() const noexcept { return dropOk && sensOk && ratingOk; }
+};
+
+struct CalculationResult : Selection {
+    std::vector<SectionValues> sections;  // one per section, table order
+    CableRecord chosenRecord;
+    std::vector<std::string> reportLines;  // the 19 lines of JGMemo
+};
+
+// An arithmetic fault of a calculation and the index of the section it arose
+// at (its points are not in the chart).
+class SectionFault : public common::RuntimeError {
+  public:
+    SectionFault(const common::RuntimeError& error, int section)
+        : common::RuntimeError(error), m_section(section) {}
+    int section() const noexcept { return m_section; }
+
+  private:
+    int m_section;
 };
 
 // Runs one calculation on `cables` and fills `chart`. See the top of this file
 // for what the caller does with the result and with an error.
 CalculationResult calculate(const TCableString& cables, const CalculationInputs& inputs,
                             ChartData& chart);
+
+// The selection alone, as calculate() makes it, for callers that want neither
+// the chart nor the report (kelvane-calc's batches): sections after those that
+// decide the selection are only checked for the faults that would stop the
+// calculation, so the outcome, a fault included, is calculate()'s.
+Selection selectSection(const TCableString& cables, const CalculationInputs& inputs);
 
 }  // namespace kelvane

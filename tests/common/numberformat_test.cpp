@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
@@ -118,6 +122,49 @@ TEST(ThousandsFormat, Table) {
                  {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
     for (const auto& c : cases) {
         EXPECT_EQ(common::formatThousands(c.value), c.text);
+    }
+}
+
+// The fixed text of `value` with all the 18 significant digits the formats
+// start from, laid out from the C library's digits of it ("%.17Le").
+std::string librarysDigits(long double value, int& decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+    const std::string text = buffer;
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    const std::string digits = text.substr(0, 1) + text.substr(2, 17);
+    decimals = 17 - exponent;
+    if (exponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto point = static_cast<std::size_t>(exponent + 1);
+    return digits.substr(0, point) + (point < digits.size() ? "." + digits.substr(point) : "");
+}
+
+// A long double that a double cannot hold takes a quicker road to its digits
+// than the C library's conversion; the digits are the library's, ties to
+// even included (a value of 10^16 and more in quarters ends in a half at the
+// eighteenth digit).
+TEST(NumberFormats, LongDoublesShowTheLibrarysDigits) {
+    std::mt19937_64 random(20240617);
+    std::uniform_int_distribution<int> exponent(-70, 60);
+    std::vector<long double> values;
+    for (int n = 0; n < 100000; ++n) {
+        const unsigned long long bits = random() | (1ULL << 63);
+        values.push_back(std::ldexp(static_cast<long double>(bits), exponent(random) - 63));
+    }
+    for (int n = 0; n < 2000; ++n) {
+        const unsigned long long quarters = (random() % (45ULL << 52)) | (1ULL << 55) | 1;
+        values.push_back(static_cast<long double>(quarters) / 4);
+    }
+    // Just below a power of ten, where rounding carries into a new digit.
+    for (long double power = 1e-3L; power < 1e17L; power *= 10)
+        values.push_back(std::nextafter(power, 0.0L));
+    for (const long double value : values) {
+        int decimals = 0;
+        const std::string expected = librarysDigits(value, decimals);
+        if (decimals < 0)
+            continue;
+        ASSERT_EQ(common::formatFixed(value, decimals), expected) << std::hexfloat << value;
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
+#include <string>
+
 #include "common/numbertext.h"
 #include "common/runtimeerror.h"
 
@@ -89,6 +93,54 @@ TEST(NumberToken, TenThousandDigits) {
     const std::string digits(10000, '7');
     EXPECT_THROW(common::parseNumberToken<double>(digits), RuntimeError);
     EXPECT_EQ(common::parseNumberToken<double>("0." + digits), 0.7777777777777778);
+}
+
+// Tokens of a few digits and a small exponent take a quicker road than the
+// rest; every token of either kind must still read as the nearest value,
+// which the standard conversion gives.
+template <typename T>
+void expectNearestValues(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> digitCount(1, 22), digit(0, 9), exponent(-32, 32);
+    for (int n = 0; n < 20000; ++n) {
+        std::string token;
+        const int count = digitCount(random);
+        const int point = std::uniform_int_distribution<int>(0, count)(random);
+        for (int i = 0; i < count; ++i) {
+            if (i == point)
+                token += '.';
+            token += static_cast<char>('0' + digit(random));
+        }
+        if (n % 2 == 0)
+            token += "e" + std::to_string(exponent(random));
+        if (n % 3 == 0)
+            token.insert(0, "-");
+        T expected{};
+        if (std::from_chars(token.data(), token.data() + token.size(), expected).ec != std::errc{})
+            continue;  // beyond the range of T: RangeLimits
+        ASSERT_EQ(common::parseNumberToken<T>(token), expected) << token;
+    }
+}
+
+TEST(NumberToken, EveryTokenReadsAsTheNearestValue) {
+    std::mt19937_64 random(20240601);
+    expectNearestValues<float>(random);
+    expectNearestValues<double>(random);
+    expectNearestValues<long double>(random);
+    // At the edges of the quick road: 19 and 20 digits, 10^27 and 10^28.
+    for (const char* token : {"9999999999999999999", "18446744073709551615", "1e27", "1e28",
+                              "123456789e-27", "123456789e-28", "16777217", "9007199254740993"}) {
+        SCOPED_TRACE(token);
+        const std::string_view t(token);
+        double d{};
+        long double ld{};
+        float f{};
+        std::from_chars(t.data(), t.data() + t.size(), f);
+        std::from_chars(t.data(), t.data() + t.size(), d);
+        std::from_chars(t.data(), t.data() + t.size(), ld);
+        EXPECT_EQ(common::parseNumberToken<float>(t), f);
+        EXPECT_EQ(common::parseNumberToken<double>(t), d);
+        EXPECT_EQ(common::parseNumberToken<long double>(t), ld);
+    }
 }
 
 TEST(NumberText, BlanksAroundAreAllowed) {

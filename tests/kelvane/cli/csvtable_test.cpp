@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kelvane/cli/circuitoptions.h"
+#include <algorithm>
+#include <cstring>
 
 using kelvanecalc::CsvRow;
 using kelvanecalc::parseCsv;
@@ -11,42 +12,133 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-TEST(CsvTable, QuotedFieldsLineEndsAndLineNumbers) {
+// Each line read on its own as RFC 4180 reads a one-line record.
+TEST(CsvTable, OneLineRecords) {
+    const struct {
+        const char* name;
+        const char* line;
+        Cells cells;
+        const char* error;
+    } cases[] = {
+        {"plain fields", "K1,50,0.8", {"K1", "50", "0.8"}, ""},
+        {"empty fields and a trailing comma", ",a,,", {"", "a", "", ""}, ""},
+        {"a comma inside quotes", "\"K1, main\",50", {"K1, main", "50"}, ""},
+        {"a quote written twice", "\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}, ""},
+        {"an empty quoted field", "\"\",x", {"", "x"}, ""},
+        {"a quote inside an unquoted field is a character", "ab\"c,d\"", {"ab\"c", "d\""}, ""},
+        {"a blank before a quote makes it unquoted", "a, \"b\"", {"a", " \"b\""}, ""},
+        {"a carriage return inside quotes", "\"a\rb\",c", {"a\rb", "c"}, ""},
+        {"CR LF ends the line", "a,b\r", {"a", "b"}, ""},
+        {"an unclosed quote", "K2,\"50", {}, "a quoted field is not closed on its line"},
+        {"text after the closing quote",
+         "\"K1\"x,50",
+         {},
+         "a quoted field goes on after its closing quote"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = parseCsv(std::string(c.line) + "\n");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].cells, c.cells);
+        EXPECT_EQ(rows[0].error, c.error);
+    }
+}
+
+// A quoted field does not run on over a line end: an unclosed quote spoils
+// its own line, and the next line is a row of its own again (here one whose
+// first field holds a quote as a character).
+TEST(CsvTable, BadLineSpoilsOnlyItself) {
     const auto rows = parseCsv(
         "id,user\r\n"
-        "\"K1, main\",\"said \"\"hi\"\"\"\r\n"
+        "K1,\"two\r\n"
+        "lines\",x\r\n"
         "\r\n"
         ",,\n"
-        "K2,\"two\nlines\"\n"
+        "K2,ok\n"
         "K3,last");
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].cells, (Cells{"id", "user"}));
-    EXPECT_EQ(rows[1].cells, (Cells{"K1, main", "said \"hi\""}));
     EXPECT_EQ(rows[1].line, 2);
-    EXPECT_EQ(rows[2].cells, (Cells{"K2", "two\nlines"}));
-    EXPECT_EQ(rows[2].line, 5);
-    EXPECT_EQ(rows[3].cells, (Cells{"K3", "last"}));
-    EXPECT_EQ(rows[3].line, 7);
+    EXPECT_EQ(rows[1].error, "a quoted field is not closed on its line");
+    EXPECT_EQ(rows[1].cells, Cells{});
+    EXPECT_EQ(rows[2].line, 3);
+    EXPECT_EQ(rows[2].cells, (Cells{"lines\"", "x"}));
+    EXPECT_EQ(rows[3].cells, (Cells{"K2", "ok"}));
+    EXPECT_EQ(rows[3].line, 6);
+    EXPECT_EQ(rows[4].cells, (Cells{"K3", "last"}));
+    EXPECT_EQ(rows[4].line, 7);
 }
 
-TEST(CsvTable, ByteOrderMarkAndGbk) {
+TEST(CsvTable, ByteOrderMarkAndGbkLineByLine) {
     EXPECT_EQ(parseCsv("\xEF\xBB\xBFphase\nB相\n")[1].cells, (Cells{"B相"}));
-    // "B相" as a Chinese spreadsheet saves it: GBK, not UTF-8.
-    EXPECT_EQ(parseCsv("phase\r\nB\xCF\xE0\r\n")[1].cells, (Cells{"B相"}));
+    // "B相" as a Chinese spreadsheet saves it: GBK, not UTF-8, beside a line
+    // that is UTF-8; each line is read in the code it is written in.
+    const auto rows = parseCsv("phase\r\nB\xCF\xE0\r\nC相\r\n");
+    EXPECT_EQ(rows[1].cells, (Cells{"B相"}));
+    EXPECT_EQ(rows[2].cells, (Cells{"C相"}));
+    // A mark is one only at the start of the table.
+    EXPECT_EQ(parseCsv("a\n\xEF\xBB\xBF"
+                       "b\n")[1]
+                  .cells,
+              (Cells{"\xEF\xBB\xBF"
+                     "b"}));
 }
 
-TEST(CsvTable, UnclosedQuoteNamesItsLine) {
-    try {
-        parseCsv("id\nK1\n\"K2,50\n");
-        ADD_FAILURE() << "no error";
-    } catch (const kelvanecalc::UsageError& e) {
-        EXPECT_STREQ(e.what(), "line 3: a quoted field is not closed");
+// Rows come one at a time from pieces of any size, and a line too long to
+// hold is skipped to its end and reported.
+TEST(CsvTable, ReadsAsTheBytesCome) {
+    const std::string longLine(kelvanecalc::kMaxCsvLineBytes + 1, 'x');
+    const std::string text = "id,power\n\"K, 1\",50\n" + longLine + "\nK2,\"6\"\"0\"\r\nK3,70";
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
+        SCOPED_TRACE(piece);
+        std::string_view rest = text;
+        kelvanecalc::CsvReader reader([&](char* buffer, std::size_t size) {
+            const std::size_t n = std::min({size, piece, rest.size()});
+            std::memcpy(buffer, rest.data(), n);
+            rest.remove_prefix(n);
+            return n;
+        });
+        std::vector<std::string> seen;
+        while (reader.next()) {
+            std::string row = std::to_string(reader.line()) + ":" + reader.error();
+            for (const auto cell : reader.cells()) row += "|" + std::string(cell);
+            seen.push_back(row);
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{
+                            "1:|id|power",
+                            "2:|K, 1|50",
+                            "3:the line is longer than 1048576 bytes",
+                            "4:|K2|6\"0",
+                            "5:|K3|70",
+                        }));
     }
 }
 
 TEST(CsvTable, FieldsAreQuotedOnlyWhenNeeded) {
     EXPECT_EQ(kelvanecalc::csvLine({"K1", "a,b", "say \"x\"", "two\nlines", ""}),
               "K1,\"a,b\",\"say \"\"x\"\"\",\"two\nlines\",\n");
+}
+
+// A text that a spreadsheet would run as a formula is written as text.
+TEST(CsvTable, TextFieldsAreNoFormulas) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"K1", "K1"},
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+2", "'+1+2"},
+        {"-5", "'-5"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTAB", "'\tTAB"},
+        {"\rCR", "\"'\rCR\""},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(kelvanecalc::csvTextField(c.text), c.field);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -196,7 +199,8 @@ TEST_F(KelvaneCalc, Json) {
     EXPECT_EQ(r.status, 0) << r.err;
     // Values worked out by hand for the start values on this type.
     for (const char* part : {
-             "\"cableFile\": \"yjv.txt\"",
+             "\"cableFile\": \"yjv.txt\",\n  \"tableComplete\": true,\n  \"recordsRead\": 7,\n"
+             "  \"tableError\": null,",
              "\"phaseText\": \"三相\"",
              "\"breaker\": 125,\n    \"breakerAutomatic\": true",
              "\"Ijs\": 108.527670214798,",
@@ -209,7 +213,8 @@ TEST_F(KelvaneCalc, Json) {
              "\"drop\": {\n    \"index\": 1,\n    \"section\": 25,\n    \"ok\": true",
              "\"sens\": {\n    \"index\": 3,\n    \"section\": 50,\n    \"ok\": true",
              "\"rating\": {\n    \"index\": 4,\n    \"section\": 70,\n    \"ok\": true",
-             "\"chosen\": {\n    \"index\": 4,\n    \"section\": 70\n  },\n  \"allOk\": true",
+             "\"chosen\": {\n    \"index\": 4,\n    \"section\": 70\n  },\n"
+             "  \"governing\": \"rating\",\n  \"allOk\": true",
              "\"report\": [\n    \"用户: 计算结果: 截面 S = 70 平方\",",
              "\"B,校正后载流量/1.1 > 自动开关整定电流 \",\n"
              "    \"     170.10A/1.1=154.64A>125A\"\n  ]\n}\n",
@@ -236,8 +241,6 @@ TEST_F(KelvaneCalc, RecordsAsKelvaneReadsThem) {
 }
 
 TEST_F(KelvaneCalc, FileAndArithmeticErrors) {
-    write("overflow.txt",
-          "16 1 2 3 4 5 6 7 8 9 10 11 12 13\r\n25 1e39 2 3 4 5 6 7 8 9 10 11 12 13\r\n");
     write("badfirst.txt", "x 1 2 3 4 5 6 7 8 9 10 11 12 13\r\n");
     write("zeroR.txt", kCableFile + "150 1 2 3 4 0 0 1 1 40 25 0 0 90\r\n");
     fs::create_directories(m_dir / "folder.txt");
@@ -248,8 +251,10 @@ TEST_F(KelvaneCalc, FileAndArithmeticErrors) {
         {{"missing.txt"}, "kelvane-calc: missing.txt: File not found\n"},
         {{"nofolder/a.txt"}, "kelvane-calc: nofolder/a.txt: Invalid filename\n"},
         {{"folder.txt"}, "kelvane-calc: folder.txt: File access denied\n"},
-        {{"overflow.txt"}, "kelvane-calc: overflow.txt: Floating point overflow\n"},
-        {{"badfirst.txt"}, "kelvane-calc: badfirst.txt: 没有电缆数据，请先选择电缆类型。\n"},
+        {{"badfirst.txt"},
+         "kelvane-calc: warning: badfirst.txt: record 1: Invalid numeric input (the cable table "
+         "ends with no record before it)\n"
+         "kelvane-calc: badfirst.txt: 没有电缆数据，请先选择电缆类型。\n"},
         {{"--temp", "0", "yjv.txt"},
          "kelvane-calc: Floating point division by zero at section 16 (record 1 of yjv.txt)\n"},
         {{"--power", "0", "yjv.txt"},
@@ -266,6 +271,197 @@ TEST_F(KelvaneCalc, FileAndArithmeticErrors) {
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");
     }
+}
+
+// A table that stops early is computed on the records before the stop, as
+// the window does, and the user is told; with --strict it is an error.
+TEST_F(KelvaneCalc, TableThatStopsEarly) {
+    const std::string good = kCableFile.substr(0, kCableFile.find("50 28.9"));  // 16, 25, 35
+    write("good.txt", good);
+    write("stops.txt", good + "50 28.9 1710 187 196 0.387 x 1.16 0.16 40 25 0.7 1.2 90\r\n" +
+                           kCableFile.substr(kCableFile.find("70 32.5")));
+    write("overflow.txt", good + "50 1e39 2 3 4 5 6 7 8 9 10 11 12 13\r\n");
+    const std::string stopsWarning =
+        "kelvane-calc: warning: stops.txt: record 4: Invalid numeric input (the cable table "
+        "ends with the 3 records before it)\n";
+
+    for (const char* format : {"report", "json", "records"}) {
+        SCOPED_TRACE(format);
+        const ProcessResult complete = run({"good.txt", "--format", format});
+        ProcessResult r = run({"stops.txt", "--format", format});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, stopsWarning);
+        if (std::string(format) == "json") {
+            EXPECT_TRUE(contains(r.out,
+                                 "\"tableComplete\": false,\n  \"recordsRead\": 3,\n"
+                                 "  \"tableError\": \"Invalid numeric input\","))
+                << r.out;
+        } else {
+            EXPECT_EQ(r.out, complete.out);
+        }
+        r = run({"stops.txt", "--format", format, "--strict"});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "kelvane-calc: stops.txt: record 4: Invalid numeric input (the cable table ends "
+                  "with the 3 records before it); an error with --strict\n");
+    }
+    // An overflow stops the table the same way.
+    ProcessResult r = run({"overflow.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, run({"good.txt"}).out);
+    EXPECT_EQ(r.err,
+              "kelvane-calc: warning: overflow.txt: record 4: Floating point overflow (the cable "
+              "table ends with the 3 records before it)\n");
+
+    // A batch warns on every row that uses the table.
+    write("rows.csv", "id,cable,power\nK1,stops.txt,30\nK2,good.txt,30\nK3,stops.txt,40\n");
+    write("good.csv", "id,cable,power\nK1,good.txt,30\nK2,good.txt,30\nK3,good.txt,40\n");
+    r = run({"--batch", "rows.csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, run({"--batch", "good.csv"}).out);
+    expectLines(r.err,
+                {
+                    "kelvane-calc: rows.csv:2: warning: stops.txt: record 4: Invalid numeric "
+                    "input (the cable table ends with the 3 records before it)",
+                    "kelvane-calc: rows.csv:4: warning: stops.txt: record 4: Invalid numeric "
+                    "input (the cable table ends with the 3 records before it)",
+                });
+    r = run({"--batch", "rows.csv", "--strict"});
+    EXPECT_EQ(r.status, 3);
+    expectLines(r.out, {linesOf(run({"--batch", "good.csv"}).out)[0],
+                        linesOf(run({"--batch", "good.csv"}).out)[2]});
+    EXPECT_TRUE(contains(r.err, "rows.csv:4: stops.txt: record 4: Invalid numeric input")) << r.err;
+}
+
+// Nothing from the input reaches the terminal as a control character, and a
+// runaway text is cut; the messages still name what was wrong.
+TEST_F(KelvaneCalc, MessagesQuoteHostileTextSafely) {
+    write("esc.csv", "id,power,ph\x1b[2Jase\nK1,50,0\n");
+    write("rows.csv",
+          "id,phase,power\n\"K\x1b]0;x\x07\",\xC2\x9B"
+          "31m,50\n");
+    const std::string longPhase(300, 'A');
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string shown;
+    } cases[] = {
+        {"escape in a value",
+         {"yjv.txt", "--power", "\x1b]0;pwned\x07"},
+         2,
+         "invalid --power \"\\x1b]0;pwned\\x07\""},
+        {"line breaks and tabs",
+         {"yjv.txt", "--coef", "1\n2\t3\r"},
+         2,
+         "invalid --coef \"1\\n2\\t3\\r\""},
+        {"bytes that are no UTF-8",
+         {"yjv.txt", "--phase", "\xff\xfe"},
+         2,
+         "invalid --phase \"\\xff\\xfe\""},
+        {"a C1 control",
+         {"yjv.txt", "--medium",
+          "\xC2\x9B"
+          "1m"},
+         2,
+         "invalid --medium \"\\u009b1m\""},
+        {"an unknown option", {"yjv.txt", "--\x1b[31m"}, 2, "unknown option --\\x1b[31m"},
+        {"a file name", {"a\x1b[2Jb.txt"}, 3, "a\\x1b[2Jb.txt: File not found"},
+        {"a long value",
+         {"yjv.txt", "--phase", longPhase},
+         2,
+         "invalid --phase \"" + std::string(200, 'A') + "…\""},
+        {"a column name",
+         {"--batch", "esc.csv", "yjv.txt"},
+         2,
+         "esc.csv:1: unknown column \"ph\\x1b[2Jase\""},
+        {"a batch cell",
+         {"--batch", "rows.csv", "yjv.txt"},
+         2,
+         "rows.csv:2: invalid --phase \"\\u009b31m\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(contains(r.err, c.shown)) << r.err;
+        for (std::size_t i = 0; i < r.err.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(r.err[i]);
+            EXPECT_TRUE(byte >= 0x20 || byte == '\n') << "control " << int(byte) << " in " << r.err;
+            EXPECT_NE(byte, 0x7F);
+            EXPECT_FALSE(byte == 0xC2 && i + 1 < r.err.size() &&
+                         static_cast<unsigned char>(r.err[i + 1]) < 0xA0)
+                << "C1 control in " << r.err;
+        }
+    }
+}
+
+// JSON readers take every document: ill-formed UTF-8 in user text becomes
+// U+FFFD, and a value beyond the range of a double is null. An option beyond
+// that range is refused.
+TEST_F(KelvaneCalc, JsonIsAlwaysValid) {
+    ProcessResult r = run({"yjv.txt", "--format", "json", "--user", "\xff张\xe5\x8c", "--power",
+                           "1e308", "--cos", "0.05"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject root = doc.object();
+    EXPECT_EQ(root["inputs"].toObject()["user"].toString(),
+              QString::fromUtf8("\uFFFD张\uFFFD\uFFFD"));
+    EXPECT_TRUE(contains(r.out, "\"Ijs\": null,")) << "3E309 A is beyond a double";
+    EXPECT_TRUE(root["Ijs"].isNull());
+    EXPECT_EQ(root["inputs"].toObject()["power"].toDouble(), 1e308);
+
+    // Beyond a double, for every number option and in batch cells.
+    for (const char* option : {"--power", "--length", "--drop", "--coef", "--breaker"}) {
+        for (const char* value : {"1e400", "-1e400", "1e99999"}) {
+            SCOPED_TRACE(std::string(option) + " " + value);
+            r = run({"yjv.txt", option, value});
+            EXPECT_EQ(r.status, 2);
+            EXPECT_TRUE(contains(r.err, "invalid " + std::string(option) + " \"" + value + "\""))
+                << r.err;
+        }
+    }
+    write("big.csv", "id,power\nK1,1e400\nK2,50\n");
+    r = run({"--batch", "big.csv", "yjv.txt"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(contains(r.err, "big.csv:2: invalid --power \"1e400\"")) << r.err;
+    EXPECT_EQ(linesOf(r.out).size(), 2u);
+    // The CSV leaves a current beyond a double empty.
+    write("huge.csv", "id,power,cos\nK1,1e308,0.05\n");
+    r = run({"--batch", "huge.csv", "yjv.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(linesOf(r.out).at(1).starts_with("K1,,630,")) << r.out;
+}
+
+// Batch files as RFC 4180 reads one-line records; results carry texts whole,
+// and a text a spreadsheet would run as a formula is written as text.
+TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
+    write("circuits.csv",
+          "id,power,length\r\n"
+          "ab\"c,50,100\r\n"
+          "\"K2,50,100\r\n"
+          "=HYPERLINK(\"http://x\"),50,100\r\n"
+          "\"K\x1b[1m\",50,100\r\n"
+          "\"K5\"x,50,100\r\n"
+          "-K6,50,100\r\n");
+    const ProcessResult r = run({"--batch", "circuits.csv", "yjv.txt"});
+    EXPECT_EQ(r.status, 2);
+    const std::string result = ",108.53,125,25,true,50,true,70,true,70,true,rating";
+    expectLines(r.out, {
+                           linesOf(r.out).at(0),
+                           "\"ab\"\"c\"" + result,
+                           "\"'=HYPERLINK(\"\"http://x\"\")\"" + result,
+                           "K\x1b[1m" + result,
+                           "'-K6" + result,
+                       });
+    expectLines(r.err, {
+                           "kelvane-calc: circuits.csv:3: a quoted field is not closed on its line",
+                           "kelvane-calc: circuits.csv:6: a quoted field goes on after its closing "
+                           "quote",
+                       });
 }
 
 TEST_F(KelvaneCalc, BadUsageNamesTheOptionAndTheValue) {
@@ -323,11 +519,12 @@ TEST_F(KelvaneCalc, BatchGoesOnPastABadRow) {
     EXPECT_EQ(r.status, 3) << "the worst row decides";
     expectLines(r.out, {
                            "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,"
-                           "ratingOk,chosenSection,allOk",
-                           "\"K1, main\",108.53,125,25,true,50,true,70,true,70,true",
-                           "K2,113.64,150,95,true,95,true,50,true,95,true",
-                           "K4,175.44,400,50,true,120,false,120,false,120,false",
-                           "8,92.88,125,16,true,35,true,35,true,35,true",
+                           "ratingOk,chosenSection,allOk,governing",
+                           "\"K1, main\",108.53,125,25,true,50,true,70,true,70,true,rating",
+                           "K2,113.64,150,95,true,95,true,50,true,95,true,drop+sensitivity",
+                           "K4,175.44,400,50,true,120,false,120,false,120,false,"
+                           "sensitivity+rating",
+                           "8,92.88,125,16,true,35,true,35,true,35,true,sensitivity+rating",
                        });
     expectLines(r.err, {
                            "kelvane-calc: circuits.csv:4: invalid --cos \"0.33\": expected a "
@@ -352,9 +549,10 @@ TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
     const ProcessResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with("Usage: kelvane-calc"));
-    for (const char* option : {"--power", "--cos", "--phase", "--breaker", "--ki", "--length",
-                               "--drop", "--medium", "--temp", "--coef", "--user", "--type",
-                               "--lib", "--list", "--format", "--batch", "Exit status"}) {
+    for (const char* option :
+         {"--power", "--cos", "--phase", "--breaker", "--ki", "--length", "--drop", "--medium",
+          "--temp", "--coef", "--user", "--type", "--lib", "--list", "--strict", "--format",
+          "--batch", "governing", "Exit status"}) {
         EXPECT_TRUE(contains(r.out, option)) << option;
     }
 }
@@ -412,16 +610,16 @@ TEST_F(KelvaneCalc, HostileFilesAndTargets) {
         int status;
         const char* errStart;
     } cases[] = {
-        {"random bytes", {"noise.txt"}, 3, "kelvane-calc: noise.txt: "},
+        {"random bytes", {"noise.txt"}, 3, "kelvane-calc: warning: noise.txt: record 1: "},
         {"random bytes as a batch",
          {"--batch", "noise.txt", "yjv.txt"},
          2,
-         "kelvane-calc: noise.txt: "},
+         "kelvane-calc: noise.txt:1: "},
         {"a line of 100,000 blanks", {"blanks.txt"}, 0, ""},
         {"a token of 10,000 digits",
          {"digits.txt"},
          3,
-         "kelvane-calc: digits.txt: Floating point overflow"},
+         "kelvane-calc: warning: digits.txt: record 1: Floating point overflow"},
         {"Chinese folder and file names", {"电缆/铜芯电缆.txt"}, 0, ""},
         {"a device as data file", {"/dev/zero"}, 3, "kelvane-calc: /dev/zero: File access denied"},
     };

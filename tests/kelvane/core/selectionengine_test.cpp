@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "common/numberformat.h"
 #include "common/runtimeerror.h"
 #include "enginefixture.h"
 
@@ -319,14 +321,108 @@ TEST(SelectionEngine, ArithmeticFaultStopsAtTheSection) {
         try {
             calculate(t, in, chart);
             ADD_FAILURE() << "no error";
-        } catch (const common::RuntimeError& e) {
+        } catch (const SectionFault& e) {
             EXPECT_STREQ(e.what(), c.error);
+            EXPECT_EQ(e.section(), c.pointsKept);
+        }
+        // The selection alone stops at the same section with the same error.
+        try {
+            selectSection(t, in);
+            ADD_FAILURE() << "no error from the selection alone";
+        } catch (const SectionFault& e) {
+            EXPECT_STREQ(e.what(), c.error);
+            EXPECT_EQ(e.section(), c.pointsKept);
         }
         EXPECT_EQ(chart.series1.count(), c.pointsKept);
         EXPECT_EQ(chart.series2.count(), c.pointsKept);
         EXPECT_EQ(chart.series3.count(), c.pointsKept);
         EXPECT_EQ(chart.leftAxis.maximum, 3 * in.lineLength);
     }
+}
+
+// What a run came to, for comparing the full calculation with the selection
+// alone: the selection, or the fault and its section.
+std::string outcomeOf(const std::function<Selection()>& run) {
+    try {
+        const Selection r = run();
+        if (r.status == CalculationStatus::NoCableData)
+            return "no cable data";
+        return std::to_string(r.dropIndex) + (r.dropOk ? "+ " : "- ") +
+               std::to_string(r.sensIndex) + (r.sensOk ? "+ " : "- ") +
+               std::to_string(r.ratingIndex) + (r.ratingOk ? "+ " : "- ") +
+               std::to_string(r.chosenIndex) + " q=" + common::formatGeneral(r.ratingQ) +
+               " sin=" + common::formatGeneral(r.sinPhi);
+    } catch (const SectionFault& e) {
+        return std::string(e.what()) + " at " + std::to_string(e.section());
+    } catch (const common::RuntimeError& e) {
+        return e.what();
+    }
+}
+
+// The selection alone skips what the selection does not need; over random
+// tables and circuits, faults and exact boundaries included, it comes to what
+// the full calculation comes to.
+TEST(SelectionEngine, SelectionAloneAgreesWithTheFullCalculation) {
+    std::mt19937 random(4711);
+    const auto pick = [&](std::initializer_list<float> values) {
+        return *(values.begin() +
+                 std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random));
+    };
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    int faults = 0, boundaries = 0;
+    for (int run = 0; run < 3000; ++run) {
+        TCableString t;
+        const int n = std::uniform_int_distribution<int>(0, 12)(random);
+        for (int i = 0; i < n; ++i) {
+            CableRecord rec;
+            rec.section = static_cast<float>(10 * (i + 1));
+            rec.ratingSoil = static_cast<float>(uniform(0, 400));
+            rec.ratingAir = pick({0, 50, 150, 300, 500});
+            rec.R1 = random() % 40 == 0 ? 0 : static_cast<float>(uniform(0.05, 2));
+            rec.X1 = pick({0, 0.07f, 0.08f});
+            rec.Rphp = random() % 40 == 0 ? 0 : static_cast<float>(uniform(0.1, 5));
+            rec.Xphp = random() % 2 == 0 ? 0 : 0.16f;
+            rec.sampleSoilTemp = pick({20, 25});
+            rec.sampleAirTemp = pick({30, 40});
+            t.AddRecord(rec);
+        }
+        CalculationInputs in = syntheticInputs();
+        in.cosPhi = std::uniform_int_distribution<int>(1, 20)(random) * 5 / 100.0L;
+        in.phaseIndex = std::uniform_int_distribution<int>(0, 6)(random);
+        in.Ijs = random() % 50 == 0 ? 0 : uniform(0.1, 600);
+        in.Idz = pick({5, 63, 125, 400, 630});
+        in.cmbSwitchCurrentText = random() % 100 == 0 ? "x" : common::formatGeneral(in.Idz);
+        in.Ki = std::uniform_int_distribution<int>(1, 12)(random);
+        in.JZ = pick({0, 0.7f, 1});
+        in.lineLength = pick({0, 20, 100, 300, 1500});
+        in.voltageDrop = pick({0, 4, 5});
+        in.mediumIndex = static_cast<int>(random() % 2);
+        in.ambientTemperature =
+            random() % 30 == 0 ? 0 : std::uniform_int_distribution<int>(-20, 100)(random);
+        ChartData chart;
+        const auto full = [&] { return Selection(calculate(t, in, chart)); };
+        // Half the runs put the line length or the setting current exactly on
+        // a section's value, where "passes" turns on equality.
+        if (run % 2 == 0 && outcomeOf(full).find(" at ") == std::string::npos && n > 0) {
+            ++boundaries;
+            const auto k = std::uniform_int_distribution<std::size_t>(
+                0, static_cast<std::size_t>(n - 1))(random);
+            const CalculationResult r = calculate(t, in, chart);
+            if (run % 4 == 0)
+                in.lineLength =
+                    random() % 2 ? chart.series1.points[k].value : chart.series2.points[k].value;
+            else
+                in.Idz = r.sections[k].q;
+        }
+        const std::string expected = outcomeOf(full);
+        faults += expected.find(" at ") != std::string::npos;
+        ASSERT_EQ(outcomeOf([&] { return selectSection(t, in); }), expected) << "run " << run;
+    }
+    // The random tables reach the faults and the boundaries they are made for.
+    EXPECT_GT(faults, 100);
+    EXPECT_GT(boundaries, 1000);
 }
 
 TEST(SelectionEngine, EmptyCableTableChangesNothing) {

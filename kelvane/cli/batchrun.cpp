@@ -98,7 +98,7 @@ class Batch {
   public:
     Batch(const std::filesystem::path& file, const BatchSettings& settings, std::ostream& out,
           std::ostream& err)
-        : m_name(shownText(file.string())),
+        : m_name(shownPath(file)),
           m_settings(settings),
           m_tables(settings.defaultLib),
           m_out(out),
@@ -197,7 +197,7 @@ int runBatch(const std::filesystem::path& batchFile, const BatchSettings& settin
             [&file](char* buffer, std::size_t size) { return file->read(buffer, size); });
         return Batch(batchFile, settings, out, err).run(reader);
     } catch (const common::RuntimeError& e) {
-        err << "kelvane-calc: " << shownText(batchFile.string()) << ": " << e.what() << "\n";
+        err << "kelvane-calc: " << shownPath(batchFile) << ": " << e.what() << "\n";
         return kExitFailure;
     }
 }

@@ -59,7 +59,7 @@ std::string tableStopMessage(const std::filesystem::path& file, const CableTable
                              bool strict) {
     if (table.reading.complete())
         return {};
-    const std::string where = shownText(file.string()) + ": " + tableStopText(table);
+    const std::string where = shownPath(file) + ": " + tableStopText(table);
     return strict ? where + "; an error with --strict" : "warning: " + where;
 }
 
@@ -110,7 +110,7 @@ CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
         return choice;
     }
     if (const auto failed = m_fileErrors.find(resolved); failed != m_fileErrors.end()) {
-        choice.runError = shownText(file.string()) + ": " + failed->second;
+        choice.runError = shownPath(file) + ": " + failed->second;
         return choice;
     }
     if (m_tables.size() == kMaxTables) {
@@ -125,7 +125,7 @@ CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
         if (m_fileErrors.size() >= kMaxNames)
             m_fileErrors.clear();
         m_fileErrors.emplace(resolved, e.what());
-        choice.runError = shownText(file.string()) + ": " + e.what();
+        choice.runError = shownPath(file) + ": " + e.what();
     }
     return choice;
 }

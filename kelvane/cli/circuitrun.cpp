@@ -13,16 +13,16 @@ auto calculated(const CableTable& table, const std::filesystem::path& file,
     try {
         auto result = calculation();
         if (result.status == kelvane::CalculationStatus::NoCableData) {
-            throw RunError(shownText(file.string()) + ": " +
+            throw RunError(shownPath(file) + ": " +
                            std::string(kelvane::kNoCableDataMessage));
         }
         return result;
     } catch (const kelvane::SectionFault& e) {
         throw RunError(std::string(e.what()) + " at section " +
                        table.sectionTexts[static_cast<std::size_t>(e.section())] + " (record " +
-                       std::to_string(e.section() + 1) + " of " + shownText(file.string()) + ")");
+                       std::to_string(e.section() + 1) + " of " + shownPath(file) + ")");
     } catch (const common::RuntimeError& e) {
-        throw RunError(std::string(e.what()) + " (" + shownText(file.string()) + ")");
+        throw RunError(std::string(e.what()) + " (" + shownPath(file) + ")");
     }
 }
 
@@ -32,7 +32,7 @@ std::unique_ptr<CableTable> loadCables(const std::filesystem::path& file) {
     try {
         return loadCableTable(file);
     } catch (const common::RuntimeError& e) {
-        throw RunError(shownText(file.string()) + ": " + e.what());
+        throw RunError(shownPath(file) + ": " + e.what());
     }
 }
 

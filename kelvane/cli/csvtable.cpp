@@ -115,7 +115,7 @@ bool CsvReader::next() {
             m_text.pop_back();
         if (m_line == 1 && std::string_view(m_text).starts_with(kByteOrderMark))
             m_text.erase(0, kByteOrderMark.size());
-        if (!isValidUtf8(m_text))
+        if (!common::isValidUtf8(m_text))
             m_text = common::gbkToUtf8(m_text);
         splitLine();
         if (!m_error.empty() || !std::all_of(m_cells.begin(), m_cells.end(), isBlank))

@@ -24,13 +24,13 @@ int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLi
     const std::filesystem::path folder = lib.empty() ? defaultLib : std::filesystem::path(lib);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        err << "kelvane-calc: " << shownText(folder.string()) << ": no such cable library folder\n";
+        err << "kelvane-calc: " << shownPath(folder) << ": no such cable library folder\n";
         return kExitFailure;
     }
     std::vector<kelvane::CableTypeEntry> types =
         kelvane::scanCableTypes(folder, kelvane::kCableFileMask, ec);
     if (ec) {
-        err << "kelvane-calc: " << shownText(folder.string()) << ": "
+        err << "kelvane-calc: " << shownPath(folder) << ": "
             << common::fileError(ec.value(), folder / kelvane::kCableFileMask).what() << "\n";
         return kExitFailure;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/gbk.h"
+
 namespace kelvanecalc {
 namespace {
 
@@ -15,61 +17,13 @@ void appendHex(std::string& out, const char* format, unsigned value) {
 
 }  // namespace
 
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) noexcept {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80)
-        return 1;
-    std::size_t extra = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        extra = 2;
-        if (c == 0xE0)
-            low = 0xA0;  // no overlong forms
-        if (c == 0xED)
-            high = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        extra = 3;
-        if (c == 0xF0)
-            low = 0x90;
-        if (c == 0xF4)
-            high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + extra >= s.size())
-        return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto t = static_cast<unsigned char>(s[i + k]);
-        if (t < (k == 1 ? low : 0x80) || t > (k == 1 ? high : 0xBF))
-            return 0;
-    }
-    return extra + 1;
-}
-
-bool isValidUtf8(std::string_view s) noexcept {
-    for (std::size_t i = 0; i < s.size();) {
-        // ASCII runs are the common case.
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t n = utf8SequenceLength(s, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
-}
-
 std::string validUtf8(std::string_view s) {
-    if (isValidUtf8(s))
+    if (common::isValidUtf8(s))
         return std::string(s);
     std::string out;
     out.reserve(s.size() + 8);
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8SequenceLength(s, i);
+        const std::size_t n = common::utf8CharacterLength(s.substr(i));
         if (n == 0) {
             out += kReplacement;
             ++i;
@@ -89,7 +43,7 @@ std::string shownText(std::string_view s) {
             return out + "…";
         ++characters;
         const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = utf8SequenceLength(s, i);
+        const std::size_t n = common::utf8CharacterLength(s.substr(i));
         if (n == 0) {
             appendHex(out, "\\x%02x", c);
             ++i;
@@ -113,6 +67,10 @@ std::string shownText(std::string_view s) {
         i += n;
     }
     return out;
+}
+
+std::string shownPath(const std::filesystem::path& path) {
+    return shownText(common::fileNameText(path.native()));
 }
 
 }  // namespace kelvanecalc

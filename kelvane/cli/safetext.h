@@ -6,17 +6,11 @@
 // runaway text does not flood it.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace kelvanecalc {
-
-// The length of the well-formed UTF-8 sequence starting at `s[i]` (1 ... 4), or
-// 0 when the bytes there are not one: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) noexcept;
-
-bool isValidUtf8(std::string_view s) noexcept;
 
 // `s` with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.
 std::string validUtf8(std::string_view s);
@@ -29,5 +23,9 @@ inline constexpr std::size_t kShownTextLength = 200;
 // \t, \n, \r or \xHH (\u0085 ... for C1), bytes that are not UTF-8 as \xHH,
 // and cut after kShownTextLength characters with "…".
 std::string shownText(std::string_view s);
+
+// A file name or path as a message shows it: as the programs show file names
+// (a name in GBK bytes decoded), then quoted as shownText does.
+std::string shownPath(const std::filesystem::path& path);
 
 }  // namespace kelvanecalc

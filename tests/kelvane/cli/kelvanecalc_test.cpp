@@ -192,6 +192,12 @@ TEST_F(KelvaneCalc, CableTypesNamedInGbk) {
     EXPECT_EQ(r.out, "B\nYJV\\xFF\n电缆\n电缆\n");
     r = run({"--type", "电缆", "--format", "records"});
     EXPECT_EQ(linesOf(r.out).size(), 1u) << r.out;
+
+    // Messages name such a file as it is shown, not by escaped bytes.
+    write("bin/LIB/" + dianlan + ".txt", "16 x\r\n");
+    r = run({"--type", dianlan});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(contains(r.err, "LIB/电缆.txt")) << r.err;
 }
 
 TEST_F(KelvaneCalc, Json) {

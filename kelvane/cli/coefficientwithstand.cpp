@@ -11,7 +11,7 @@ namespace kelvanecalc {
 void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables) {
     if (!circuit.laying)
         return;
-    kelvane::LayingGroup group = circuit.laying->group;
+    kelvane::LayingGroup& group = circuit.laying->group;
     if (!circuit.laying->soilGiven) {
         // A factor of 1, as the calculator starts: the soil the ratings assume.
         const auto typeRho = kelvane::typeSoilResistivity(cables);

@@ -184,12 +184,12 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
     if (!circuits)
         throw UsageError("--arrangement needs --circuits");
     g.circuits =
-        wholeOption("circuits", *circuits, 1, 9999,
+        wholeOption("circuits", *circuits, 1, 1000000000,
                     info.onTrays ? "a whole number of cables or circuits per tray, 1 or more"
                                  : "a whole number of circuits or cables, 1 or more");
     if (const auto trays = given("trays"))
-        g.trays =
-            wholeOption("trays", *trays, 1, 9999, "a whole number of trays or ladders, 1 or more");
+        g.trays = wholeOption("trays", *trays, 1, 1000000000,
+                              "a whole number of trays or ladders, 1 or more");
     if (const auto cores = given("cores")) {
         if (*cores == "multi")
             g.cableKind = CableKind::MultiCore;

@@ -549,10 +549,21 @@ TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
     const ProcessResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with("Usage: kelvane-calc"));
-    for (const char* option :
-         {"--power", "--cos", "--phase", "--breaker", "--ki", "--length", "--drop", "--medium",
-          "--temp", "--coef", "--user", "--type", "--lib", "--list", "--strict", "--format",
-          "--batch", "governing", "Exit status"}) {
+    for (const char* option : {"--power",      "--cos",
+                               "--phase",      "--breaker",
+                               "--ki",         "--length",
+                               "--drop",       "--medium",
+                               "--temp",       "--coef",
+                               "--user",       "--type",
+                               "--lib",        "--list",
+                               "--strict",     "--format",
+                               "--batch",      "governing",
+                               "Exit status",  "--arrangement",
+                               "--circuits",   "--trays",
+                               "--cores",      "--formation",
+                               "--spacing",    "--soil-resistivity",
+                               "--sc-current", "--clearing-time",
+                               "--k"}) {
         EXPECT_TRUE(contains(r.out, option)) << option;
     }
 }

@@ -10,6 +10,7 @@
 #include "kelvane/cli/cabletables.h"
 #include "kelvane/cli/calcoutput.h"
 #include "kelvane/cli/circuitrun.h"
+#include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/csvtable.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
@@ -86,6 +87,13 @@ class Columns {
         return texts;
     }
 
+    // True when a column is an option `is` names.
+    bool hasOption(bool (*is)(std::string_view) noexcept) const {
+        return std::any_of(m_of.begin(), m_of.end(), [is](std::size_t column) {
+            return column != kIdColumn && is(kOptionNames[column]);
+        });
+    }
+
   private:
     std::vector<std::size_t> m_of;  // by column: an option index or kIdColumn
 };
@@ -124,6 +132,7 @@ class Batch {
     std::ostream& m_out;
     std::ostream& m_err;
     std::optional<Columns> m_columns;
+    BatchExtras m_extras;
     std::string m_buffer;
     int m_status = kExitComputed;
 };
@@ -141,7 +150,15 @@ int Batch::run(CsvReader& reader) {
         report(reader.line(), e.what(), kExitUsage);
         return kExitUsage;
     }
-    appendBatchHeader(m_buffer);
+    // The columns of the checks beyond the window's, when options ask for them.
+    const auto asked = [&](bool (*is)(std::string_view) noexcept) {
+        bool given = m_columns->hasOption(is);
+        for (std::size_t i = 0; i < kOptionNames.size(); ++i)
+            given = given || (is(kOptionNames[i]) && m_settings.commandLine[i]);
+        return given;
+    };
+    m_extras = {asked(isLayingOption), asked(isWithstandOption)};
+    appendBatchHeader(m_buffer, m_extras);
     try {
         while (reader.next()) {
             if (reader.error().empty()) {
@@ -166,7 +183,7 @@ void Batch::computeRow(const CsvReader& reader) {
     std::string_view id;
     try {
         const OptionTexts texts = m_columns->optionsOf(reader.cells(), m_settings.commandLine, id);
-        const ResolvedCircuit circuit = resolveCircuit(texts);
+        ResolvedCircuit circuit = resolveCircuit(texts);
         const auto cable = m_tables.find(texts);
         const CableTable& table = cable->get();
         if (const std::string stop = tableStopMessage(cable->file, table, m_settings.strict);
@@ -175,10 +192,12 @@ void Batch::computeRow(const CsvReader& reader) {
             if (m_settings.strict)
                 return;
         }
+        resolveWithstand(circuit, cable->file);
+        applyLayingCoefficient(circuit, table.cables);
         const kelvane::Selection selection = selectCircuit(circuit, table, cable->file);
         // A row without an id is named by its line.
         const std::string lineId = id.empty() ? std::to_string(line) : std::string();
-        appendBatchRow(m_buffer, id.empty() ? lineId : id, circuit, table, selection);
+        appendBatchRow(m_buffer, id.empty() ? lineId : id, circuit, table, selection, m_extras);
     } catch (const UsageError& e) {
         report(line, e.what(), kExitUsage);
     } catch (const RunError& e) {

@@ -1,10 +1,12 @@
 #include "kelvane/cli/calcoutput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "common/gbk.h"
 #include "common/numberformat.h"
+#include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/csvtable.h"
 #include "kelvane/cli/jsonvalue.h"
 
@@ -74,6 +76,77 @@ std::string numberField(long double value, const std::string& text) {
     return std::fabs(value) <= std::numeric_limits<double>::max() ? text : std::string();
 }
 
+JsonValue coefficientJson(const LayingRequest& laying,
+                          const kelvane::CorrectionCoefficient& coefficient) {
+    const kelvane::LayingGroup& g = laying.group;
+    const kelvane::ArrangementInfo& info = kelvane::arrangementInfo(g.arrangement);
+    JsonValue::Object group{{"arrangement", std::string(info.name)}, {"circuits", g.circuits}};
+    if (info.onTrays) {
+        group.emplace_back("trays", g.trays);
+        group.emplace_back("formation", g.formation == kelvane::iec60364::TrayFormation::Touching
+                                            ? "touching"
+                                            : "spaced");
+    }
+    if (info.onTrays || g.arrangement == kelvane::Arrangement::InDucts) {
+        group.emplace_back(
+            "cores", g.cableKind == kelvane::iec60364::CableKind::MultiCore ? "multi" : "single");
+    }
+    if (info.inGround) {
+        group.emplace_back("spacing", std::string(kelvane::spacingInfo(g.spacing).name));
+        group.emplace_back("soilResistivity", g.soilResistivity);
+    }
+    JsonValue::Array factors;
+    for (const kelvane::CoefficientFactor& f : coefficient.factors) {
+        const bool soil = f.kind == kelvane::CoefficientFactor::Kind::SoilResistivity;
+        JsonValue::Object factor{
+            {"kind", soil ? "soilResistivity" : "grouping"},
+            {"table", f.table},
+            {"description", f.description},
+            {"value", f.value},
+        };
+        if (soil) {
+            factor.emplace_back("atSoil", f.atSoil);
+            factor.emplace_back("atType", f.atType);
+            factor.emplace_back("typeResistivity", f.typeResistivity);
+        }
+        factors.emplace_back(std::move(factor));
+    }
+    group.emplace_back("standard", std::string(kelvane::kCoefficientStandard));
+    group.emplace_back("factors", std::move(factors));
+    group.emplace_back("product", coefficient.product);
+    return group;
+}
+
+JsonValue withstandJson(const kelvane::WithstandInputs& in, const ComputedCircuit& c) {
+    const WithstandOutcome o = withstandOutcome(in, c.table, c.result);
+    const kelvane::WithstandResult& r = o.result;
+    const auto& kind = in.k.kind();
+    const auto section = [&](int index) -> JsonValue {
+        if (index < 0)
+            return {};
+        return JsonValue::Object{{"index", index},
+                                 {"section", c.table.cables.GetRecord(index).section}};
+    };
+    return JsonValue::Object{
+        {"current", in.currentKA},
+        {"time", in.timeS},
+        {"conductor",
+         kind ? JsonValue(kind->conductor == kelvane::ConductorMaterial::Copper ? "copper"
+                                                                                : "aluminium")
+              : JsonValue()},
+        {"insulation",
+         kind ? JsonValue(kind->insulation == kelvane::InsulationMaterial::Pvc ? "PVC" : "XLPE")
+              : JsonValue()},
+        {"kFrom", kind ? "type" : "option"},
+        {"k", r.k},
+        {"letThrough", r.letThrough},
+        {"minSection", r.minSection},
+        {"section", section(r.firstIndex)},
+        {"proposedOk", o.proposedOk},
+        {"allFour", section(o.allFourIndex)},
+    };
+}
+
 JsonValue tableError(const CableTable& table) {
     if (table.reading.complete())
         return {};
@@ -107,7 +180,7 @@ std::string jsonText(const ComputedCircuit& c) {
     JsonValue::Array report;
     for (const std::string& line : r.reportLines) report.emplace_back(line);
     const kelvane::TCableString& cables = c.table.cables;
-    const JsonValue doc = JsonValue::Object{
+    JsonValue::Object doc{
         {"cableFile", common::fileNameText(c.cableFile.native())},  // JSON holds text only
         {"tableComplete", c.table.reading.complete()},
         {"recordsRead", cables.Count()},
@@ -123,9 +196,18 @@ std::string jsonText(const ComputedCircuit& c) {
          JsonValue::Object{{"index", r.chosenIndex}, {"section", r.chosenRecord.section}}},
         {"governing", governingText(r)},
         {"allOk", r.allOk()},
-        {"report", report},
     };
-    return doc.dump() + "\n";
+    // The checks beyond the window's, only when asked for.
+    if (c.circuit.coefficient) {
+        const auto inputs = std::find_if(
+            doc.begin(), doc.end(), [](const auto& member) { return member.first == "inputs"; });
+        doc.emplace(inputs + 1, "coefficient",
+                    coefficientJson(*c.circuit.laying, *c.circuit.coefficient));
+    }
+    if (c.circuit.withstand)
+        doc.emplace_back("withstand", withstandJson(*c.circuit.withstand, c));
+    doc.emplace_back("report", std::move(report));
+    return JsonValue(std::move(doc)).dump() + "\n";
 }
 
 std::string governingText(const kelvane::Selection& r) {
@@ -143,14 +225,19 @@ std::string governingText(const kelvane::Selection& r) {
     return text;
 }
 
-void appendBatchHeader(std::string& out) {
+void appendBatchHeader(std::string& out, BatchExtras extras) {
     out +=
         "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,ratingOk,"
-        "chosenSection,allOk,governing\n";
+        "chosenSection,allOk,governing";
+    if (extras.coefficient)
+        out += ",coef";
+    if (extras.withstand)
+        out += ",k,withstandMinSection,withstandSection,withstandOk,allFourSection";
+    out += '\n';
 }
 
 void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit& circuit,
-                    const CableTable& table, const kelvane::Selection& r) {
+                    const CableTable& table, const kelvane::Selection& r, BatchExtras extras) {
     const kelvane::CalculationInputs& in = circuit.inputs;
     const auto section = [&](int index) -> const std::string& {
         return table.sectionTexts[static_cast<std::size_t>(index)];
@@ -173,6 +260,20 @@ void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit
     field(section(r.chosenIndex));
     field(flag(r.allOk()));
     field(governingText(r));
+    if (extras.coefficient)
+        field(csvTextField(in.editCoefficientText));
+    if (extras.withstand) {
+        if (circuit.withstand) {
+            const WithstandOutcome o = withstandOutcome(*circuit.withstand, table, r);
+            field(common::formatGeneral(o.result.k));
+            field(numberField(o.result.minSection, common::formatFixed(o.result.minSection, 2)));
+            field(o.result.firstIndex >= 0 ? section(o.result.firstIndex) : std::string());
+            field(flag(o.proposedOk));
+            field(o.allFourIndex >= 0 ? section(o.allFourIndex) : std::string());
+        } else {
+            out += ",,,,,";
+        }
+    }
     out += '\n';
 }
 

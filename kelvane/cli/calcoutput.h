@@ -38,10 +38,19 @@ std::string jsonText(const ComputedCircuit& computed);
 // "drop", "sensitivity" and "rating", joined by "+" when several do.
 std::string governingText(const kelvane::Selection& selection);
 
+// The columns a batch adds when its options ask for them: the coefficient
+// each row was computed with (laying options), and the withstand check.
+struct BatchExtras {
+    bool coefficient = false;
+    bool withstand = false;
+};
+
 // The header and a result row of a batch run, each ended by LF, appended to
 // `out`. `id` is a text field (csvTextField), the rest are numbers and flags.
-void appendBatchHeader(std::string& out);
+// A row without withstand options leaves the withstand columns empty.
+void appendBatchHeader(std::string& out, BatchExtras extras = {});
 void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit& circuit,
-                    const CableTable& table, const kelvane::Selection& selection);
+                    const CableTable& table, const kelvane::Selection& selection,
+                    BatchExtras extras = {});
 
 }  // namespace kelvanecalc

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/numbertext.h"
 #include "kelvane/cli/safetext.h"
@@ -112,6 +113,156 @@ int wholeOption(std::string_view name, std::string_view text, long long lowest, 
     return static_cast<int>(*n);
 }
 
+// The laying options, in the order their usage errors name them.
+constexpr std::string_view kLayingOptions[] = {
+    "arrangement", "circuits", "trays", "cores", "formation", "spacing", "soil-resistivity"};
+
+// The arrangements for which an option applies, as "tray, vertical-tray or ladder".
+template <typename Applies>
+std::string arrangementsWhere(Applies applies) {
+    std::vector<std::string_view> names;
+    for (const kelvane::ArrangementInfo& a : kelvane::arrangements())
+        if (applies(a))
+            names.push_back(a.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::string arrangementKeywords() {
+    return arrangementsWhere([](const kelvane::ArrangementInfo&) { return true; });
+}
+
+bool takesCableKind(const kelvane::ArrangementInfo& a) {
+    return a.onTrays || a.arrangement == kelvane::Arrangement::InDucts;
+}
+
+// The laying options of `texts`; empty when none is given.
+std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
+    using kelvane::iec60364::CableKind;
+    using kelvane::iec60364::TrayFormation;
+    const auto given = [&](std::string_view name) { return texts.find(name); };
+    const auto first = std::find_if(std::begin(kLayingOptions), std::end(kLayingOptions),
+                                    [&](std::string_view name) { return given(name); });
+    if (first == std::end(kLayingOptions))
+        return std::nullopt;
+    if (given("coef")) {
+        throw UsageError("--coef cannot be used with --" + std::string(*first) +
+                         ", which works the coefficient out from the tables");
+    }
+    const auto arrangementText = given("arrangement");
+    if (!arrangementText)
+        throw UsageError("--" + std::string(*first) + " needs --arrangement");
+    const auto arrangement =
+        std::find_if(kelvane::arrangements().begin(), kelvane::arrangements().end(),
+                     [&](const kelvane::ArrangementInfo& a) { return a.name == *arrangementText; });
+    if (arrangement == kelvane::arrangements().end())
+        invalid("arrangement", *arrangementText, arrangementKeywords());
+    const kelvane::ArrangementInfo& info = *arrangement;
+
+    // An option the arrangement's tables do not use is an error, not ignored.
+    const auto onlyFor = [&](std::string_view name, auto applies) {
+        if (given(name) && !applies(info)) {
+            throw UsageError("--" + std::string(name) + " applies only to --arrangement " +
+                             arrangementsWhere(applies));
+        }
+    };
+    onlyFor("trays", [](const kelvane::ArrangementInfo& a) { return a.onTrays; });
+    onlyFor("formation", [](const kelvane::ArrangementInfo& a) { return a.onTrays; });
+    onlyFor("cores", takesCableKind);
+    onlyFor("spacing", [](const kelvane::ArrangementInfo& a) { return a.inGround; });
+    onlyFor("soil-resistivity", [](const kelvane::ArrangementInfo& a) { return a.inGround; });
+
+    LayingRequest r;
+    kelvane::LayingGroup& g = r.group;
+    g.arrangement = info.arrangement;
+    const auto circuits = given("circuits");
+    if (!circuits)
+        throw UsageError("--arrangement needs --circuits");
+    g.circuits =
+        wholeOption("circuits", *circuits, 1, 1000000000,
+                    info.onTrays ? "a whole number of cables or circuits per tray, 1 or more"
+                                 : "a whole number of circuits or cables, 1 or more");
+    if (const auto trays = given("trays"))
+        g.trays = wholeOption("trays", *trays, 1, 1000000000,
+                              "a whole number of trays or ladders, 1 or more");
+    if (const auto cores = given("cores")) {
+        if (*cores == "multi")
+            g.cableKind = CableKind::MultiCore;
+        else if (*cores == "single")
+            g.cableKind = CableKind::SingleCore;
+        else
+            invalid("cores", *cores, "multi or single");
+    }
+    if (const auto formation = given("formation")) {
+        if (*formation == "touching")
+            g.formation = TrayFormation::Touching;
+        else if (*formation == "spaced")
+            g.formation = TrayFormation::Spaced;
+        else
+            invalid("formation", *formation, "touching or spaced");
+    }
+    if (const auto spacing = given("spacing")) {
+        const auto spacings = kelvane::groundSpacings();
+        const auto found = std::find_if(spacings.begin(), spacings.end(),
+                                        [&](const auto& s) { return s.name == *spacing; });
+        if (found == spacings.end()) {
+            std::string names;
+            for (const auto& s : spacings)
+                names += (names.empty() ? "" : ", ") + std::string(s.name);
+            invalid("spacing", *spacing, names);
+        }
+        g.spacing = found->spacing;
+    }
+    if (const auto soil = given("soil-resistivity")) {
+        g.soilResistivity = numberOption("soil-resistivity", *soil,
+                                         "a soil thermal resistivity in K·m/W above 0", 0);
+        r.soilGiven = true;
+    }
+    return r;
+}
+
+// The withstand options of `texts`; empty when none is given. Their ranges
+// are the check's own (withstandInputProblem), its message quoted.
+std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts) {
+    const auto current = texts[option("sc-current")];
+    const auto time = texts[option("clearing-time")];
+    const auto k = texts[option("k")];
+    if (!current && !time && !k)
+        return std::nullopt;
+    if (!current || !time) {
+        throw UsageError(current ? "--sc-current needs --clearing-time"
+                         : time  ? "--clearing-time needs --sc-current"
+                                 : "--k needs --sc-current and --clearing-time");
+    }
+    WithstandRequest r;
+    r.currentKA =
+        numberOption("sc-current", *current, "a prospective short-circuit current in kA", 0);
+    r.timeS = numberOption("clearing-time", *time, "a clearing time in s", 0);
+    if (k)
+        r.k = numberOption("k", *k, "a k in A·√s/mm² above 0", 0);
+    // Each value on its own, the others standing in by values the check takes.
+    kelvane::WithstandInputs probe{r.currentKA, kelvane::kMinClearingTime,
+                                   kelvane::WithstandK::given(1)};
+    const auto check = [&](std::string_view name, std::string_view text) {
+        if (const std::string why = kelvane::withstandInputProblem(probe); !why.empty())
+            throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) +
+                             "\": " + why);
+    };
+    check("sc-current", *current);
+    probe.timeS = r.timeS;
+    check("clearing-time", *time);
+    if (k) {
+        probe.k = kelvane::WithstandK::given(*r.k);
+        check("k", *k);
+    }
+    return r;
+}
+
 }  // namespace
 
 std::optional<std::size_t> optionIndex(std::string_view name) noexcept {
@@ -134,6 +285,15 @@ bool isCircuitOption(std::string_view name) noexcept {
 bool isCableOption(std::string_view name) noexcept {
     const auto index = optionIndex(name);
     return index && *index >= kCircuitOptionCount;
+}
+
+bool isLayingOption(std::string_view name) noexcept {
+    return std::find(std::begin(kLayingOptions), std::end(kLayingOptions), name) !=
+           std::end(kLayingOptions);
+}
+
+bool isWithstandOption(std::string_view name) noexcept {
+    return name == "sc-current" || name == "clearing-time" || name == "k";
 }
 
 ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
@@ -182,8 +342,22 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
         c.voltageDrop = numberOption("drop", *drop, "a permitted voltage drop in %, 0 or more", 0);
         boxes.editVoltageDropText = *drop;
     }
+    r.laying = layingRequest(texts);
     if (const auto medium = texts[option("medium")])
         c.mediumIndex = mediumIndex(*medium);
+    if (r.laying) {
+        // The arrangement says where the cables lie, which the ratings follow.
+        const kelvane::ArrangementInfo& info =
+            kelvane::arrangementInfo(r.laying->group.arrangement);
+        const int medium = info.inGround ? 0 : 1;
+        if (texts[option("medium")] && c.mediumIndex != medium) {
+            throw UsageError("--arrangement " + std::string(info.name) + " lays the cables " +
+                             (info.inGround ? "in the ground" : "in air") + ", but --medium is " +
+                             (c.mediumIndex == 0 ? "soil" : "air"));
+        }
+        c.mediumIndex = medium;
+    }
+    r.withstandRequest = withstandRequest(texts);
     if (const auto temp = texts[option("temp")]) {
         c.ambientTemperature =
             wholeOption("temp", *temp, -20, 100, "a whole ambient temperature from -20 to 100 °C");

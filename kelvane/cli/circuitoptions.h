@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
+#include "kelvane/core/shortcircuitwithstand.h"
 
 namespace kelvanecalc {
 
@@ -34,11 +36,16 @@ class RunError : public std::runtime_error {
 // as the command line and the batch columns name them: the circuit options,
 // then the cable options, which say where the cable type comes from ("cable",
 // a data file, or "type" with an optional "lib" folder). A new option takes a
-// name here and a line in resolveCircuit().
-inline constexpr std::array<std::string_view, 14> kOptionNames{
-    "power",  "cos",  "phase", "breaker", "ki",    "length", "drop",
-    "medium", "temp", "coef",  "user",    "cable", "type",   "lib"};
-inline constexpr std::size_t kCircuitOptionCount = 11;
+// name here and a line in resolveCircuit(). The laying options (arrangement
+// ... soil-resistivity) work the correction coefficient out from the tables,
+// the withstand options (sc-current, clearing-time, k) ask for the
+// short-circuit check.
+inline constexpr std::array<std::string_view, 24> kOptionNames{
+    "power",      "cos",           "phase", "breaker",   "ki",      "length",
+    "drop",       "medium",        "temp",  "coef",      "user",    "arrangement",
+    "circuits",   "trays",         "cores", "formation", "spacing", "soil-resistivity",
+    "sc-current", "clearing-time", "k",     "cable",     "type",    "lib"};
+inline constexpr std::size_t kCircuitOptionCount = 21;
 
 enum class CableOption : std::size_t { Cable = kCircuitOptionCount, Type, Lib };
 
@@ -47,6 +54,9 @@ std::optional<std::size_t> optionIndex(std::string_view name) noexcept;
 
 bool isCircuitOption(std::string_view name) noexcept;
 bool isCableOption(std::string_view name) noexcept;
+// The options that work the coefficient out, and those of the withstand check.
+bool isLayingOption(std::string_view name) noexcept;
+bool isWithstandOption(std::string_view name) noexcept;
 
 // The texts given for one circuit, by option. An option that is absent takes
 // its default; an empty text is given. The texts are not owned: they stay
@@ -73,15 +83,36 @@ class OptionTexts {
     std::array<std::optional<std::string_view>, kOptionNames.size()> m_texts{};
 };
 
+// The laying options: how the cables are laid and grouped.
+struct LayingRequest {
+    kelvane::LayingGroup group;
+    bool soilGiven = false;  // --soil-resistivity; else the cable type's own
+};
+
+// The withstand options, checked against the ranges of the check.
+struct WithstandRequest {
+    long double currentKA = 0;
+    long double timeS = 0;
+    std::optional<long double> k;  // --k; else k follows from the type's name
+};
+
 // What the circuit options resolved to.
 struct ResolvedCircuit {
     kelvane::CalculationInputs inputs;  // the circuit and the texts its report quotes
     bool automaticBreaker = true;       // the setting was chosen from the load current
+    std::optional<LayingRequest> laying;
+    std::optional<WithstandRequest> withstandRequest;
+    // Once the cable table is known (coefficientwithstand.h): the coefficient
+    // worked out for `laying`, and the inputs of the check with its k.
+    std::optional<kelvane::CorrectionCoefficient> coefficient;
+    std::optional<kelvane::WithstandInputs> withstand;
 };
 
 // Validates the circuit options and computes the load current and, unless
 // --breaker is given, the automatic breaker setting as the window does.
-// Throws UsageError naming the first bad option.
+// The laying options set the medium when --medium is not given; the
+// coefficient they stand for needs the cable table and is applied by
+// applyLayingCoefficient(). Throws UsageError naming the first bad option.
 ResolvedCircuit resolveCircuit(const OptionTexts& texts);
 
 // The data file the cable options name: "cable" itself, or the file of "type"

@@ -9,6 +9,7 @@
 #include "kelvane/cli/calcoutput.h"
 #include "kelvane/cli/circuitrun.h"
 #include "kelvane/cli/cliarguments.h"
+#include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
 #include "kelvane/cli/usage.h"
@@ -50,6 +51,8 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
     if (a.format != OutputFormat::Records)
         circuit = resolveCircuit(texts);
     const std::filesystem::path file = resolveCableFile(texts, defaultLib);
+    if (circuit)
+        resolveWithstand(*circuit, file);
     const std::unique_ptr<CableTable> table = loadCables(file);
     if (const std::string stop = tableStopMessage(file, *table, a.strict); !stop.empty()) {
         err << "kelvane-calc: " << stop << "\n";
@@ -60,6 +63,7 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
         out << recordsText(table->cables);
         return kExitComputed;
     }
+    applyLayingCoefficient(*circuit, table->cables);
     const ComputedCircuit computed = computeCircuit(std::move(*circuit), *table, file);
     out << (a.format == OutputFormat::Json ? jsonText(computed) : reportText(computed.result));
     return kExitComputed;

@@ -58,6 +58,63 @@ Circuit (the defaults are Kelvane's start values):
   quotes its boxes ("--drop 4" prints 4, "--drop 4.00" prints 4.00).
   Options may also be written --power=50.
 
+Laying correction coefficient from the tables (instead of --coef):
+  The coefficient is the product of the grouping factor and, in the ground,
+  the factor for the soil's thermal resistivity, read from the tables of
+  IEC 60364-5-52:2009, Annex B (GB/T 16895.6-2014), as Kelvane's 校正系数计算
+  reads them: a count between two columns takes the next larger one, and a
+  group the tables do not cover is an error (exit 2), never extrapolated.
+  Giving --coef as well is an error. Without --medium the arrangement sets
+  it (soil in the ground, air otherwise); a --medium that disagrees is an
+  error.
+  --arrangement HOW  how the cables are laid:
+                     bunched        bunched in air, on a surface, embedded
+                                    or enclosed (B.52.17 item 1)
+                     wall           single layer on a wall, floor or
+                                    unperforated tray (B.52.17 item 2)
+                     ceiling        single layer under a ceiling (item 3)
+                     tray           perforated trays, horizontal (B.52.20,
+                                    B.52.21)
+                     vertical-tray  perforated trays, vertical
+                     ladder         ladder supports, cleats and the like
+                     ground         directly in the ground (B.52.18)
+                     ducts          in ducts in the ground (B.52.19)
+  --circuits N       circuits or multi-core cables in the group; on trays
+                     and ladders the cables (or three-phase circuits of
+                     single-core cables) per tray             [required]
+  --trays N          trays or ladders one above the other
+                     (tray, vertical-tray, ladder)                     [1]
+  --cores KIND       multi (multi-core cables) or single (three-phase
+                     circuits of single-core cables)
+                     (tray, vertical-tray, ladder, ducts)          [multi]
+  --formation FORM   touching, or spaced: multi-core cables one diameter
+                     apart, single-core circuits in trefoil 2 diameters
+                     apart (tray, vertical-tray, ladder)        [touching]
+  --spacing GAP      clearance between circuits in the ground: touching,
+                     diameter (one cable diameter, ground only), 0.125
+                     (ground), 0.25, 0.5, 1.0 (ducts) in m
+                     (ground, ducts)                            [touching]
+  --soil-resistivity VALUE
+                     the soil's thermal resistivity, 0.5 to 3 K·m/W; the
+                     factor is B.52.16 at this value divided by B.52.16 at
+                     the value the cable type's soil ratings assume (field
+                     13 of the data file), and a type that states 0 there
+                     is refused (ground, ducts)       [the cable type's]
+
+Short-circuit withstand (adiabatic, k²S² ≥ I²t), beside the three criteria:
+  Asked for with --sc-current and --clearing-time together; JSON then adds
+  "withstand" and a batch the withstand columns. The proposed section and
+  the report stay as they are.
+  --sc-current KA    prospective short-circuit current at the origin of
+                     the circuit in kA, above 0
+  --clearing-time S  the breaker's clearing time, 0.1 to 5 s
+  --k K              k in A·√s/mm². Without it k follows from the cable
+                     type's name: VV, VLV (PVC), YJV, YJLV (XLPE), an L for
+                     aluminium, prefixes such as ZR- or NH-: copper PVC 115
+                     (103 above 300 mm²), aluminium PVC 76 (68 above
+                     300 mm²), copper XLPE 143, aluminium XLPE 94. Required
+                     when the name does not tell.
+
 Output:
   --format report    the 19-line result report, exactly as Kelvane's result
                      box shows it (the default)
@@ -67,8 +124,16 @@ Output:
                      ("governing": drop, sensitivity or rating, joined by +
                      when several did), whether the cable table was read
                      to its end ("tableComplete", "recordsRead",
-                     "tableError") and the report lines. A number beyond
-                     the range of a double is null.
+                     "tableError") and the report lines. With laying
+                     options "coefficient" gives the group, each factor
+                     with its table and what was read there, and their
+                     product; with the withstand options "withstand"
+                     gives k, the minimum section I·√t / k
+                     ("minSection"), the smallest section of the type
+                     that withstands ("section"), whether the proposed
+                     one does ("proposedOk") and the smallest section
+                     meeting all four criteria ("allFour"; null when
+                     none). A number beyond the range of a double is null.
   --format records   the cable records as Kelvane reads them, fourteen
                      numbers a line: shows how a data file is understood
   Text is UTF-8 with LF line ends. Number options take values within the
@@ -94,7 +159,14 @@ Batch:
                          governing
                      one row per circuit (a row without an id is named by
                      its line number); governing names the criteria that
-                     gave the proposed section, as in JSON. An id that
+                     gave the proposed section, as in JSON. The laying and
+                     withstand options may be columns too; when a column
+                     or the command line gives a laying option, the
+                     column coef follows with the coefficient each row
+                     used, and when one gives a withstand option, the
+                     columns k, withstandMinSection, withstandSection,
+                     withstandOk and allFourSection (empty for a row
+                     without the check). An id that
                      begins with = + - @, a tab or a carriage return is
                      written with a leading ' so that spreadsheets do not
                      take it for a formula. A circuit that cannot be
@@ -113,6 +185,8 @@ Exit status:
   0  computed (also when no section meets every criterion: the report's
      first line then ends with 不能满足!, and JSON has "allOk": false)
   2  bad usage or a bad value; the message names the option and the value
+     (also a laying the tables do not cover, with their reason, and
+     withstand options on a type whose name does not give k, without --k)
   3  a file could not be read, or a calculation stopped at a section with
      an arithmetic error (for example "Floating point division by zero" for
      an ambient temperature of 0 or a section whose resistances are all 0),
@@ -125,6 +199,8 @@ Examples:
   kelvane-calc --list
   kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --power 75 --cos 0.85 --length 180
   kelvane-calc my-cable.txt --phase B相 --medium air --temp 35 --format json
+  kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --arrangement tray --circuits 4 --trays 2
+  kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --sc-current 15 --clearing-time 0.5
   kelvane-calc --batch circuits.csv --type "YJV-0.6／1kV 4芯铜电缆" > results.csv
 )";
 }

@@ -177,7 +177,7 @@ std::vector<float> sectionsOf(const TCableString& cables) {
     return sections;
 }
 
-int indexMeetingAllFour(const CalculationResult& calculation, const WithstandResult& withstand) {
+int indexMeetingAllFour(const Selection& calculation, const WithstandResult& withstand) {
     if (!calculation.allOk() || withstand.firstIndex < 0) {
         return -1;
     }

@@ -95,6 +95,6 @@ std::vector<float> sectionsOf(const TCableString& cables);
 // The smallest section meeting the three criteria and the withstand, read as
 // the engine reads its proposal: the largest of the four first-passing
 // sections; -1 when one of them has no passing section.
-int indexMeetingAllFour(const CalculationResult& calculation, const WithstandResult& withstand);
+int indexMeetingAllFour(const Selection& calculation, const WithstandResult& withstand);
 
 }  // namespace kelvane

@@ -555,10 +555,21 @@ TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
     const ProcessResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with("Usage: kelvane-calc"));
-    for (const char* option :
-         {"--power", "--cos", "--phase", "--breaker", "--ki", "--length", "--drop", "--medium",
-          "--temp", "--coef", "--user", "--type", "--lib", "--list", "--strict", "--format",
-          "--batch", "governing", "Exit status"}) {
+    for (const char* option : {"--power",      "--cos",
+                               "--phase",      "--breaker",
+                               "--ki",         "--length",
+                               "--drop",       "--medium",
+                               "--temp",       "--coef",
+                               "--user",       "--type",
+                               "--lib",        "--list",
+                               "--strict",     "--format",
+                               "--batch",      "governing",
+                               "Exit status",  "--arrangement",
+                               "--circuits",   "--trays",
+                               "--cores",      "--formation",
+                               "--spacing",    "--soil-resistivity",
+                               "--sc-current", "--clearing-time",
+                               "--k"}) {
         EXPECT_TRUE(contains(r.out, option)) << option;
     }
 }
@@ -647,6 +658,249 @@ TEST_F(KelvaneCalc, OutputToAFullDeviceIsAFailure) {
         "/bin/sh", {"-c", "'" + m_program.string() + "' yjv.txt > /dev/full"}, m_dir);
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+// The laying coefficient from the grouping and soil tables, and the
+// short-circuit withstand check. The expected values are read by hand from
+// the tables (docs/correction-tables.md) and worked out with a calculator.
+namespace {
+
+TEST_F(KelvaneCalc, CoefficientFromTheTables) {
+    const struct {
+        std::vector<std::string> args;
+        std::string coefficient;  // as report line 4 quotes it
+        std::string ratingLine;   // line 17: rating x coefficient x sample temperature / ambient
+        std::vector<std::string> json;
+    } cases[] = {
+        // Four multi-core cables on each of two perforated horizontal trays,
+        // touching: B.52.20, row 2 trays, column 4 cables: 0.77. The trays are
+        // in air, so the air rating and its sample temperature of 40 °C:
+        // 25 mm² carries 124 A x 0.77 x 40 / 25 = 152.768 A, / 1.1 = 138.88 A > 125 A.
+        {{"--arrangement", "tray", "--circuits", "4", "--trays", "2"},
+         "0.77",
+         "     152.77 A=124.00Ax0.77x40.00/25",
+         {"\"medium\": \"air\"", "\"coef\": 0.77", "\"arrangement\": \"tray\"", "\"trays\": 2",
+          "\"table\": \"B.52.20\"", "\"value\": 0.77", "\"product\": 0.77"}},
+        // Ten bunched circuits take the column of 12 in B.52.17 item 1: 0.45.
+        // 70 mm²: 237 A x 0.45 x 40 / 25 = 170.64 A (50 mm²: 134.64 A / 1.1 < 125 A).
+        {{"--arrangement", "bunched", "--circuits", "10"},
+         "0.45",
+         "     170.64 A=237.00Ax0.45x40.00/25",
+         {"\"table\": \"B.52.17\"", "（按 12 个回路或多芯电缆查表）", "\"product\": 0.45"}},
+        // Three circuits directly in the ground, 0.25 m apart: B.52.18 0.80.
+        // Soil of 2 K·m/W: B.52.16 (direct) 1.12; the type's ratings assume
+        // 1.2 K·m/W, between 1 (1.5) and 1.5 (1.28): 1.5 - 0.2 / 0.5 x 0.22 =
+        // 1.412. 0.80 x 1.12 / 1.412 = 0.634560906515581; in soil 70 mm²
+        // carries 243 A x that x 25 / 25 = 154.198 A.
+        {{"--arrangement", "ground", "--circuits", "3", "--spacing", "0.25", "--soil-resistivity",
+          "2"},
+         "0.634560906515581",
+         "     154.20 A=243.00Ax0.634560906515581x25.00/25",
+         {"\"medium\": \"soil\"", "\"coef\": 0.634560906515581", "\"spacing\": \"0.25\"",
+          "\"soilResistivity\": 2", "\"table\": \"B.52.18\"", "\"value\": 0.8",
+          "\"table\": \"B.52.16\"", "\"value\": 0.793201133144476", "\"atSoil\": 1.12",
+          "\"atType\": 1.412", "\"typeResistivity\": 1.2", "\"product\": 0.634560906515581"}},
+        // Without --soil-resistivity the soil is the type's own: B.52.16 (ducts)
+        // at 1.2 K·m/W, between 1 (1.18) and 1.5 (1.1), is 1.148 on both sides,
+        // a factor of 1. Two multi-core cables in ducts 0.5 m apart: B.52.19 a)
+        // 0.95. 35 mm² carries 164 A x 0.95 = 155.8 A, / 1.1 = 141.64 A > 125 A
+        // (25 mm²: 129.2 A / 1.1 = 117.45 A < 125 A).
+        {{"--arrangement", "ducts", "--circuits", "2", "--spacing", "0.5"},
+         "0.95",
+         "     155.80 A=164.00Ax0.95x25.00/25",
+         {"\"table\": \"B.52.19\"", "\"cores\": \"multi\"", "\"soilResistivity\": 1.2",
+          "\"atSoil\": 1.148", "\"atType\": 1.148", "\"value\": 1,", "\"product\": 0.95"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        std::vector<std::string> args = c.args;
+        args.push_back("yjv.txt");
+        const ProcessResult report = run(args);
+        ASSERT_EQ(report.status, 0) << report.err;
+        const auto lines = linesOf(report.out);
+        ASSERT_EQ(lines.size(), 19u) << report.out;
+        EXPECT_EQ(lines[3], "功率因素 Cos = 0.70   相位 : 三相   校正系数 = " + c.coefficient);
+        EXPECT_EQ(lines[16], c.ratingLine);
+
+        args.insert(args.end(), {"--format", "json"});
+        const ProcessResult json = run(args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        for (const std::string& part : c.json)
+            EXPECT_TRUE(contains(json.out, part)) << part << "\n--- in ---\n" << json.out;
+    }
+}
+
+TEST_F(KelvaneCalc, LayingAndWithstandUsageErrors) {
+    // A type whose file states no soil resistivity, and a name that tells no k.
+    std::string noSoil = kCableFile;
+    for (std::size_t at = 0; (at = noSoil.find(" 1.2 ", at)) != std::string::npos;)
+        noSoil.replace(at, 5, " 0 ");
+    write("nosoil-yjv.txt", noSoil);
+    write("kvv.txt", kCableFile);
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--coef", "0.8", "--arrangement", "tray", "--circuits", "2"},
+         "--coef cannot be used with --arrangement"},
+        {{"--trays", "2", "--coef", "0.8"}, "--coef cannot be used with --trays"},
+        {{"--circuits", "3"}, "--circuits needs --arrangement"},
+        {{"--arrangement", "tray"}, "--arrangement needs --circuits"},
+        {{"--arrangement", "roof", "--circuits", "2"},
+         "invalid --arrangement \"roof\": expected bunched, wall, ceiling, tray, vertical-tray, "
+         "ladder, ground or ducts"},
+        {{"--arrangement", "tray", "--circuits", "0"}, "invalid --circuits \"0\""},
+        {{"--arrangement", "tray", "--circuits", "2", "--spacing", "0.25"},
+         "--spacing applies only to --arrangement ground or ducts"},
+        {{"--arrangement", "ground", "--circuits", "2", "--trays", "2"},
+         "--trays applies only to --arrangement tray, vertical-tray or ladder"},
+        {{"--arrangement", "ground", "--circuits", "2", "--cores", "single"},
+         "--cores applies only to --arrangement tray, vertical-tray, ladder or ducts"},
+        {{"--arrangement", "tray", "--circuits", "2", "--medium", "soil"},
+         "--arrangement tray lays the cables in air, but --medium is soil"},
+        {{"--arrangement", "ducts", "--circuits", "2", "--spacing", "1.5"},
+         "invalid --spacing \"1.5\": expected touching, diameter, 0.125, 0.25, 0.5, 1.0"},
+        // What the tables do not cover, with their reason.
+        {{"--arrangement", "bunched", "--circuits", "21"},
+         "no correction coefficient from the tables: 表 B.52.17（1 "},
+        {{"--arrangement", "bunched", "--circuits", "21"}, "只列到 20 个回路或多芯电缆"},
+        {{"--arrangement", "vertical-tray", "--circuits", "2", "--trays", "3"},
+         "只列到 2 层托盘，3 层托盘超出表的范围"},
+        {{"--arrangement", "ducts", "--circuits", "2", "--spacing", "diameter"},
+         "没有间距“一根电缆外径”这一列"},
+        {{"--arrangement", "ground", "--circuits", "2", "--soil-resistivity", "3.5"},
+         "土壤热阻系数 3.5 K·m/W 超出表 B.52.16 的范围（0.5～3 K·m/W）"},
+        {{"--arrangement", "ground", "--circuits", "2", "--soil-resistivity", "2",
+          "nosoil-yjv.txt"},
+         "电缆类型的土壤热阻系数为 0（数据文件未给出）"},
+        // Withstand.
+        {{"--sc-current", "10"}, "--sc-current needs --clearing-time"},
+        {{"--clearing-time", "1"}, "--clearing-time needs --sc-current"},
+        {{"--k", "100"}, "--k needs --sc-current and --clearing-time"},
+        {{"--sc-current", "0", "--clearing-time", "1"},
+         "invalid --sc-current \"0\": 短路电流须大于 0 kA。"},
+        {{"--sc-current", "10", "--clearing-time", "0.05"},
+         "invalid --clearing-time \"0.05\": 开断时间须在 0.1 s 到 5 s 之间"},
+        {{"--sc-current", "10", "--clearing-time", "5.5"}, "invalid --clearing-time \"5.5\""},
+        {{"--sc-current", "10", "--clearing-time", "1", "--k", "0"}, "invalid --k \"0\""},
+        {{"--sc-current", "10", "--clearing-time", "1", "kvv.txt"},
+         "the cable type \"kvv\" does not tell its conductor and insulation (VV, VLV, YJV, YJLV, "
+         "...): give --k"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = c.args;
+        if (args.back().find(".txt") == std::string::npos)
+            args.push_back("yjv.txt");
+        const ProcessResult r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+        EXPECT_TRUE(contains(r.err, "--help")) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(KelvaneCalc, ShortCircuitWithstand) {
+    write("kvv.txt", kCableFile);
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> json;
+    } cases[] = {
+        // "yjv": copper XLPE, k 143. 15 kA cleared in 0.5 s: I·√t = 15000 x
+        // √0.5 = 10606.6 A·√s, S ≥ 10606.6 / 143 = 74.17 mm²: 95 mm² is the
+        // first section that withstands. The proposed 70 mm² (143 x 70 = 10010)
+        // does not, so 95 mm² is the smallest meeting all four criteria.
+        {{"yjv.txt", "--sc-current", "15", "--clearing-time", "0.5"},
+         {"\"current\": 15,\n    \"time\": 0.5,\n    \"conductor\": \"copper\",\n"
+          "    \"insulation\": \"XLPE\",\n    \"kFrom\": \"type\",\n    \"k\": 143,\n"
+          "    \"letThrough\": 10606.6017177982,\n    \"minSection\": 74.1720399846029,\n"
+          "    \"section\": {\n      \"index\": 5,\n      \"section\": 95\n    },\n"
+          "    \"proposedOk\": false,\n    \"allFour\": {\n      \"index\": 5,\n"
+          "      \"section\": 95\n    }"}},
+        // "kvv" does not tell, k is given: 8 kA for 0.2 s: 8000 x √0.2 =
+        // 3577.71 A·√s, / 115 = 31.11 mm²: 35 mm² withstands, and so does the
+        // proposed 70 mm², which then meets all four.
+        {{"kvv.txt", "--sc-current", "8", "--clearing-time", "0.2", "--k", "115"},
+         {"\"conductor\": null,\n    \"insulation\": null,\n    \"kFrom\": \"option\",\n"
+          "    \"k\": 115,\n    \"letThrough\": 3577.70876399966,\n"
+          "    \"minSection\": 31.1105109913014,\n"
+          "    \"section\": {\n      \"index\": 2,\n      \"section\": 35\n    },\n"
+          "    \"proposedOk\": true,\n    \"allFour\": {\n      \"index\": 4,\n"
+          "      \"section\": 70\n    }"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        // The report stays byte for byte what it is without the check.
+        const ProcessResult plain = run({c.args.front()});
+        const ProcessResult checked = run(c.args);
+        ASSERT_EQ(checked.status, 0) << checked.err;
+        EXPECT_EQ(checked.out, plain.out);
+        EXPECT_EQ(checked.err, "");
+
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--format", "json"});
+        const ProcessResult json = run(args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        for (const std::string& part : c.json)
+            EXPECT_TRUE(contains(json.out, part)) << part << "\n--- in ---\n" << json.out;
+        // JSON gains the section "withstand" and nothing else changes.
+        const ProcessResult plainJson = run({c.args.front(), "--format", "json"});
+        EXPECT_FALSE(contains(plainJson.out, "\"withstand\""));
+        EXPECT_FALSE(contains(plainJson.out, "\"coefficient\""));
+        QJsonObject withCheck =
+            QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+        ASSERT_TRUE(withCheck.contains("withstand"));
+        withCheck.remove("withstand");
+        EXPECT_EQ(withCheck,
+                  QJsonDocument::fromJson(QByteArray::fromStdString(plainJson.out)).object());
+    }
+}
+
+TEST_F(KelvaneCalc, BatchColumnsOfTheCoefficientAndTheWithstand) {
+    write("circuits.csv",
+          "id,arrangement,circuits,trays,sc-current,clearing-time\r\n"
+          "K1,tray,4,2,15,0.5\r\n"
+          "K2,,,,,\r\n"
+          "K3,bunched,21,,,\r\n"
+          "K4,,,,8,\r\n");
+    const std::string start = "108.53,125,25,true,50,true,70,true,70,true,rating";
+    ProcessResult r = run({"--batch", "circuits.csv", "yjv.txt"});
+    EXPECT_EQ(r.status, 2);
+    // K1 as worked out above: coefficient 0.77, in air 25 mm² for the rating,
+    // 50 mm² proposed (sensitivity), which does not withstand; 95 mm² does.
+    expectLines(r.out, {
+                           "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,"
+                           "ratingOk,chosenSection,allOk,governing,coef,k,withstandMinSection,"
+                           "withstandSection,withstandOk,allFourSection",
+                           "K1,108.53,125,25,true,50,true,25,true,50,true,sensitivity,0.77,143,"
+                           "74.17,95,false,95",
+                           "K2," + start + ",0.70,,,,,",
+                       });
+    expectLines(r.err,
+                {"kelvane-calc: circuits.csv:4: no correction coefficient from the tables: 表 "
+                 "B.52.17（1 成束敷设在空气中、表面上、嵌入或封闭）只列到 20 个回路或多芯电缆，21 "
+                 "个回路或多芯电缆超出表的范围。",
+                 "kelvane-calc: circuits.csv:5: --sc-current needs --clearing-time"});
+
+    // From the command line alone: the withstand columns, no coefficient column.
+    write("plain.csv", "id,power\r\nK1,50\r\n");
+    r = run({"--batch", "plain.csv", "--sc-current", "15", "--clearing-time", "0.5", "yjv.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectLines(r.out, {
+                           "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,"
+                           "ratingOk,chosenSection,allOk,governing,k,withstandMinSection,"
+                           "withstandSection,withstandOk,allFourSection",
+                           "K1," + start + ",143,74.17,95,false,95",
+                       });
+    // Neither asked for: the columns of before.
+    r = run({"--batch", "plain.csv", "yjv.txt"});
+    expectLines(r.out, {
+                           "id,Ijs,breaker,dropSection,dropOk,sensSection,sensOk,ratingSection,"
+                           "ratingOk,chosenSection,allOk,governing",
+                           "K1," + start,
+                       });
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "numbertext.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "runtimeerror.h"
 
@@ -86,29 +89,22 @@ long long exponentValue(const NumberParts& parts) noexcept {
     return parts.exponentNegative ? -e : e;
 }
 
-}  // namespace
-
-bool isNumberToken(std::string_view token) noexcept {
-    return splitNumber(token).has_value();
-}
-
+// The value of a token of number shape, the slow way round: every form the
+// syntax allows (a leading "+", a lone ".", thousands of digits, exponents
+// beyond every range) is rewritten before the conversion sees it.
 template <typename T>
-T parseNumberToken(std::string_view token) {
-    const auto parts = splitNumber(token);
-    if (!parts) {
-        throw RuntimeError::invalidNumericInput();
-    }
+T convertNumberParts(const NumberParts& parts) {
     // Rewrite as "<significant digits>e<exponent>" so that leading zeros, a
     // missing side of the point and huge exponents are all dealt with here.
-    const std::string_view intDigits = trimZeros(parts->integerDigits, true);
-    const std::string_view fracDigits = parts->fractionDigits;
+    const std::string_view intDigits = trimZeros(parts.integerDigits, true);
+    const std::string_view fracDigits = parts.fractionDigits;
     std::string digits;
     digits.reserve(intDigits.size() + fracDigits.size());
     digits.append(intDigits).append(fracDigits);
-    long long exponent = exponentValue(*parts) - static_cast<long long>(fracDigits.size());
+    long long exponent = exponentValue(parts) - static_cast<long long>(fracDigits.size());
 
     const auto firstNonZero = digits.find_first_not_of('0');
-    const T zero = parts->negative ? -T(0) : T(0);
+    const T zero = parts.negative ? -T(0) : T(0);
     if (firstNonZero == std::string::npos) {
         return zero;
     }
@@ -126,7 +122,7 @@ T parseNumberToken(std::string_view token) {
     if (magnitude < -5000) {
         return zero;
     }
-    std::string text = (parts->negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    std::string text = (parts.negative ? "-" : "") + digits + "e" + std::to_string(exponent);
     T value{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -143,6 +139,78 @@ T parseNumberToken(std::string_view token) {
         throw RuntimeError::floatOverflow();
     }
     return value;
+}
+
+// The common case straight away. std::from_chars reads the texts of the
+// number syntax except a leading "+" and a lone ".", and besides them only
+// "inf" and "nan": when it reads a whole token to a finite value, the token
+// is a number and the value is the correctly rounded one the slow way finds.
+template <typename T>
+std::optional<T> readDirectly(std::string_view token) noexcept {
+    if (token.empty() || token.front() == '+')
+        return std::nullopt;
+    T value{};
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (result.ec != std::errc{} || result.ptr != token.data() + token.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The C++ library converts extended floats through the C library, slowly and
+// with a copy of the text. Up to 19 significant digits and a power of ten
+// that an extended float holds exactly, one multiplication or division of two
+// exact values gives the correctly rounded result directly.
+std::optional<long double> convertExtendedDirectly(const NumberParts& parts) noexcept {
+    constexpr int kMaxDigits = 19;  // below 2^64: exact in the 64-bit mantissa
+    constexpr int kMaxPower = 27;   // 5^27 < 2^64: 10^27 is exact too
+    if constexpr (std::numeric_limits<long double>::digits < 64)
+        return std::nullopt;  // no wider than a double here
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    for (std::string_view part : {parts.integerDigits, parts.fractionDigits}) {
+        for (char c : part) {
+            if (digits == 0 && c == '0')
+                continue;  // leading zeros
+            if (++digits > kMaxDigits)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    if (parts.exponentDigits.size() > 4)
+        return std::nullopt;
+    const long long power =
+        exponentValue(parts) - static_cast<long long>(parts.fractionDigits.size());
+    if (power > kMaxPower || power < -kMaxPower)
+        return std::nullopt;
+    long double scale = 1;
+    for (long long i = power < 0 ? -power : power; i > 0; --i) scale *= 10;
+    long double value = static_cast<long double>(mantissa);
+    value = power < 0 ? value / scale : value * scale;
+    return parts.negative ? -value : value;
+}
+
+}  // namespace
+
+bool isNumberToken(std::string_view token) noexcept {
+    return splitNumber(token).has_value();
+}
+
+template <typename T>
+T parseNumberToken(std::string_view token) {
+    if constexpr (!std::is_same_v<T, long double>) {
+        if (const auto value = readDirectly<T>(token))
+            return *value;
+    }
+    const auto parts = splitNumber(token);
+    if (!parts) {
+        throw RuntimeError::invalidNumericInput();
+    }
+    if constexpr (std::is_same_v<T, long double>) {
+        if (const auto value = convertExtendedDirectly(*parts))
+            return *value;
+    }
+    return convertNumberParts<T>(*parts);
 }
 
 template float parseNumberToken<float>(std::string_view);

@@ -7,10 +7,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen lumoset_benchmark [--runs N] [rows ...]
 //
-// Every row count and value pattern runs N times (3 unless told); the summary
-// compares the medians: their growth from the first row count to the last,
-// and open against the plain parse.
+// Every row count and value pattern runs N times (3 unless told), the row
+// counts of a pattern taking turns; the summary compares the medians: their
+// growth from the first row count to the last, and open against the plain
+// parse, once by elapsed time and once by the processor time of the process,
+// which other work on a busy machine hardly changes.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -101,12 +104,28 @@ double peakMiB() {
     return 0;
 }
 
-double timeMs(const std::function<void()>& work) {
+// The processor time of this process so far, user and system, in ms.
+double processorMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// A step's elapsed time, and the processor time it took, which other work on
+// a busy machine hardly changes.
+struct Time {
+    double elapsed = 0;
+    double processor = 0;
+};
+
+Time timeMs(const std::function<void()>& work) {
     QElapsedTimer timer;
     timer.start();
+    const double processorBefore = processorMs();
     work();
     QApplication::processEvents();  // the view catches up, as it would on screen
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, processorMs() - processorBefore};
 }
 
 // One read of the file in 1 MiB pieces and std::from_chars on every run of
@@ -155,10 +174,10 @@ long long plainParse(const std::string& path) {
 }
 
 struct Figures {
-    double open = 0;
-    double sort = 0;
-    double save = 0;
-    double parse = 0;
+    Time open;
+    Time sort;
+    Time save;
+    Time parse;
 };
 
 bool run(int rows, const char* name, const std::string& file, Figures& figures) {
@@ -186,8 +205,8 @@ bool run(int rows, const char* name, const std::string& file, Figures& figures) 
     std::printf(
         "%8d rows, %-13s open %8.1f ms   tidy-up+sort %8.1f ms   save %8.1f ms   plain parse "
         "%8.1f ms   peak after open %4.0f MiB, sort %4.0f MiB, save %4.0f MiB\n",
-        rows, name, figures.open, figures.sort, figures.save, figures.parse, peakOpen, peakSort,
-        peakSave);
+        rows, name, figures.open.elapsed, figures.sort.elapsed, figures.save.elapsed,
+        figures.parse.elapsed, peakOpen, peakSort, peakSave);
     std::fflush(stdout);
     return true;
 }
@@ -198,10 +217,18 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-Figures medians(const std::vector<Figures>& runs) {
-    auto of = [&](double Figures::*field) {
+// The medians of the runs' elapsed or processor times.
+struct Medians {
+    double open;
+    double sort;
+    double save;
+    double parse;
+};
+
+Medians medians(const std::vector<Figures>& runs, double Time::*kind) {
+    auto of = [&](Time Figures::*step) {
         std::vector<double> values;
-        for (const Figures& f : runs) values.push_back(f.*field);
+        for (const Figures& f : runs) values.push_back(f.*step.*kind);
         return median(values);
     };
     return {of(&Figures::open), of(&Figures::sort), of(&Figures::save), of(&Figures::parse)};
@@ -229,48 +256,55 @@ int main(int argc, char* argv[]) {
 
     // results[pattern][rows]: the runs of one file
     std::map<std::string, std::map<int, std::vector<Figures>>> results;
-    for (int rows : sizes) {
-        for (const auto& p : kPatterns) {
-            const std::string file =
-                folder.filePath(QStringLiteral("bench-%1-%2.txt").arg(rows).arg(p.name))
-                    .toStdString();
-            if (!writeCableFile(file, rows, p.pattern)) {
-                std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    // The row counts of one pattern take turns, so that a machine busy with
+    // other work for a while slows all of them alike.
+    for (const auto& p : kPatterns) {
+        std::map<int, std::string> files;
+        for (int rows : sizes) {
+            files[rows] = folder.filePath(QStringLiteral("bench-%1-%2.txt").arg(rows).arg(p.name))
+                              .toStdString();
+            if (!writeCableFile(files[rows], rows, p.pattern)) {
+                std::fprintf(stderr, "cannot write %s\n", files[rows].c_str());
                 return 1;
             }
-            for (int r = 0; r < runs; ++r) {
+        }
+        for (int r = 0; r < runs; ++r) {
+            for (int rows : sizes) {
                 Figures figures;
-                if (!run(rows, p.name, file, figures))
+                if (!run(rows, p.name, files[rows], figures))
                     return 1;
                 results[p.name][rows].push_back(figures);
             }
-            std::remove(file.c_str());
         }
+        for (const auto& [rows, file] : files) std::remove(file.c_str());
     }
 
-    std::printf("\nmedians of %d run%s\n", runs, runs == 1 ? "" : "s");
-    if (sizes.size() > 1) {
-        const int first = sizes.front();
-        const int last = sizes.back();
-        std::printf("growth %d -> %d rows (%.0fx the rows)   open    tidy-up+sort   save\n", first,
-                    last, static_cast<double>(last) / first);
-        for (const auto& p : kPatterns) {
-            const Figures a = medians(results[p.name][first]);
-            const Figures b = medians(results[p.name][last]);
-            std::printf("  %-13s %28.1fx %12.1fx %8.1fx\n", p.name, b.open / a.open,
-                        b.sort / a.sort, b.save / a.save);
+    for (const auto& [kind, title] : {std::pair{&Time::elapsed, "elapsed time"},
+                                      std::pair{&Time::processor, "processor time"}}) {
+        std::printf("\nmedians of %d run%s, by %s\n", runs, runs == 1 ? "" : "s", title);
+        if (sizes.size() > 1) {
+            const int first = sizes.front();
+            const int last = sizes.back();
+            std::printf("growth %d -> %d rows (%.0fx the rows)   open    tidy-up+sort   save\n",
+                        first, last, static_cast<double>(last) / first);
+            for (const auto& p : kPatterns) {
+                const Medians a = medians(results[p.name][first], kind);
+                const Medians b = medians(results[p.name][last], kind);
+                std::printf("  %-13s %28.1fx %12.1fx %8.1fx\n", p.name, b.open / a.open,
+                            b.sort / a.sort, b.save / a.save);
+            }
         }
-    }
-    std::printf("open / plain parse");
-    for (int rows : sizes) std::printf("  %9d rows", rows);
-    std::printf("\n");
-    for (const auto& p : kPatterns) {
-        std::printf("  %-16s", p.name);
-        for (int rows : sizes) {
-            const Figures m = medians(results[p.name][rows]);
-            std::printf("  %13.2fx", m.open / m.parse);
-        }
+        std::printf("open / plain parse");
+        for (int rows : sizes) std::printf("  %9d rows", rows);
         std::printf("\n");
+        for (const auto& p : kPatterns) {
+            std::printf("  %-16s", p.name);
+            for (int rows : sizes) {
+                const Medians m = medians(results[p.name][rows], kind);
+                std::printf("  %13.2fx", m.open / m.parse);
+            }
+            std::printf("\n");
+        }
     }
     std::printf("peak resident memory of the whole run: %.0f MiB\n", peakMiB());
     return 0;

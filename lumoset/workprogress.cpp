@@ -11,6 +11,10 @@ namespace lumoset {
 namespace {
 
 constexpr int kSteps = 1000;
+// Events are handled this often while the dialog shows: often enough for the
+// window to repaint and the dialog to answer, rarely enough to cost nothing.
+// A shorter delay before the dialog shortens it too.
+constexpr std::chrono::milliseconds kRepaintInterval{40};
 
 }  // namespace
 
@@ -50,7 +54,11 @@ class WorkProgressDialog : public QProgressDialog {
 
 WorkProgress::WorkProgress(QWidget* window, const QString& label, Cancel cancel,
                            std::chrono::milliseconds delay)
-    : m_window(window), m_label(label), m_cancel(cancel), m_delay(delay) {
+    : m_window(window),
+      m_label(label),
+      m_cancel(cancel),
+      m_delay(delay),
+      m_repaintInterval(std::min(delay, kRepaintInterval)) {
     m_running.start();
 }
 
@@ -63,9 +71,8 @@ Progress WorkProgress::reporter(int stage, int stages) {
     };
 }
 
-// The work reports every few hundred kilobytes or some ten thousand rows,
-// a few milliseconds apart: handling the events at every report keeps the
-// window painted and the dialog answering at little cost.
+// The work reports every few hundred kilobytes or some ten thousand rows, a
+// millisecond or so apart.
 void WorkProgress::report(double fraction) {
     if (!m_dialog) {
         if (m_running.elapsed() < m_delay.count())
@@ -73,9 +80,14 @@ void WorkProgress::report(double fraction) {
         m_dialog =
             std::make_unique<WorkProgressDialog>(m_label, m_cancel == Cancel::Offered, m_window);
         m_dialog->show();
+    } else if (m_sinceEvents.elapsed() < m_repaintInterval.count()) {
+        return;
     }
+    // The modal dialog handles events when its value changes; the window
+    // repaints meanwhile.
     m_dialog->setValue(static_cast<int>(fraction * kSteps));
     QCoreApplication::processEvents();
+    m_sinceEvents.start();
     if (m_dialog->wasCanceled())
         throw WorkCancelled{};
 }

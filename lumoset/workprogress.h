@@ -44,7 +44,9 @@ class WorkProgress {
     QString m_label;
     Cancel m_cancel;
     std::chrono::milliseconds m_delay;
+    std::chrono::milliseconds m_repaintInterval;
     QElapsedTimer m_running;
+    QElapsedTimer m_sinceEvents;
     std::unique_ptr<WorkProgressDialog> m_dialog;
 };
 

@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "common/filestore.h"
 #include "lumoset/cablegridmodel.h"
 #include "lumoset/celldelegate.h"
 #include "lumoset/cellkeys.h"
 #include "lumoset/helpwindow.h"
 #include "lumoset/spinbutton.h"
+#include "lumoset/workprogress.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
@@ -35,6 +35,8 @@ const QString kDefaultExtension = QStringLiteral("txt");
 // Column widths in pixels; a header whose text needs more gets more.
 constexpr int kColumnWidths[CableGridModel::ColumnCount] = {44, 44, 55, 55, 55, 88, 88,
                                                             88, 88, 88, 88, 55, 88, 88};
+
+constexpr int kRowsFittedTo = 50;
 
 QFrame* loweredPanel(const QString& name, QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -100,6 +102,9 @@ void TfrmSJK::buildGrid() {
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
+    // Columns are fitted to the rows in view and a few around them, not to
+    // the first thousand rows of a large file.
+    header->setResizeContentsPrecision(kRowsFittedTo);
     m_ui.sg->installEventFilter(this);
 
     // A reset (clearing, loading) drops the current cell; the grid always has
@@ -256,12 +261,16 @@ bool TfrmSJK::sgKeyPress(QKeyEvent* event, bool editing) {
 // --- files ------------------------------------------------------------------
 
 bool TfrmSJK::LoadGrid(const QString& fileName) {
-    m_model->loadFileText(common::readFileBytes(qtcommon::toPath(fileName)));
+    WorkProgress work(this, QStringLiteral("正在读取电缆数据库..."), WorkProgress::Cancel::Offered,
+                      m_progressDelay);
+    m_model->loadFile(qtcommon::toPath(fileName), work.reporter());
     return true;
 }
 
 bool TfrmSJK::SaveGrid(const QString& fileName) {
-    common::replaceFileContents(qtcommon::toPath(fileName), m_model->fileText());
+    WorkProgress work(this, QStringLiteral("正在保存电缆数据库..."),
+                      WorkProgress::Cancel::NotOffered, m_progressDelay);
+    m_model->saveFile(qtcommon::toPath(fileName), work.reporter());
     return true;
 }
 
@@ -289,11 +298,25 @@ void TfrmSJK::btnOpenClick() {
     if (!chosen)
         return;
     m_openDialogName = *chosen;
+    // What a cancelled open puts back.
+    finishEditing();
+    const QString previousFile = m_currentFile;
+    const QString previousCaption = windowTitle();
+    const int previousRow = m_ui.sg->currentIndex().row();
+    const int previousColumn = m_ui.sg->currentIndex().column();
+
     m_currentFile = *chosen;
     setFileCaption();
-    clearGrid();
-    if (LoadGrid(m_currentFile))
-        m_fileChosen = true;
+    CableGrid previousGrid = m_model->replaceGrid(CableGrid());  // clears the grid
+    try {
+        if (LoadGrid(m_currentFile))
+            m_fileChosen = true;
+    } catch (const WorkCancelled&) {
+        m_model->replaceGrid(std::move(previousGrid));
+        m_currentFile = previousFile;
+        setWindowTitle(previousCaption);
+        m_ui.sg->setCurrentIndex(m_model->index(previousRow, previousColumn));
+    }
 }
 
 void TfrmSJK::btnNewClick() {
@@ -347,8 +370,10 @@ void TfrmSJK::btnDelClick() {
 
 void TfrmSJK::btnSortClick() {
     finishEditing();
-    m_model->tidyUp();
-    m_model->sortBySection();
+    WorkProgress work(this, QStringLiteral("正在整理..."), WorkProgress::Cancel::NotOffered,
+                      m_progressDelay);
+    m_model->tidyUp(work.reporter(0, 2));
+    m_model->sortBySection(work.reporter(1, 2));
 }
 
 void TfrmSJK::SpinButton1DownClick() {

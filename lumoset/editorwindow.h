@@ -6,9 +6,14 @@
 // `currentFile` is the file the last file dialog chose; `fileChosen` says that
 // Save may write it without asking (a file was opened, created with New or
 // written with Save As). Every write tidies up and sorts the grid first.
+//
+// Opening, tidying up and saving a large file show their progress once they
+// take longer than about half a second; an open can be cancelled, which puts
+// back the grid and the file that were there before it.
 
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 class QFrame;
@@ -51,6 +56,8 @@ class TfrmSJK : public QWidget {
     bool fileChosen() const noexcept { return m_fileChosen; }
     CableGridModel& model() const noexcept { return *m_model; }
     TOKBottomDlg& helpWindow() const noexcept { return *m_OKBottomDlg; }
+    // How long work runs before its progress is shown (tests shorten it).
+    void setProgressDelay(std::chrono::milliseconds delay) noexcept { m_progressDelay = delay; }
 
   public slots:
     void btnOpenClick();
@@ -99,6 +106,7 @@ class TfrmSJK : public QWidget {
     QString m_openDialogName;
     QString m_saveDialogName;
     int m_columnBeforeReset = 0;
+    std::chrono::milliseconds m_progressDelay{500};
 };
 
 }  // namespace lumoset

@@ -130,6 +130,27 @@ RowOrder CableGridModel::sortBySection(const Progress& progress) {
     return order;
 }
 
+void CableGridModel::reorderRows(std::span<const std::size_t> order, const Progress& progress) {
+    m_grid.reorderRows(order, progress);
+    allCellsChanged();
+}
+
+void CableGridModel::setCellText(int row, int column, std::string_view text) {
+    m_grid.setCell(row, column, text);
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::EditRole});
+}
+
+void CableGridModel::restoreCells(const std::vector<ChangedCell>& cells) {
+    for (const ChangedCell& cell : cells) m_grid.setCell(cell.row, cell.column, cell.before);
+    allCellsChanged();
+}
+
+void CableGridModel::insertRow(int row, const TextRow& texts) {
+    insertEmptyRow(row);
+    for (int column = 0; column < ColumnCount; ++column) m_grid.setCell(row, column, texts[column]);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 CableGrid CableGridModel::replaceGrid(CableGrid grid) {
     beginResetModel();
     std::swap(m_grid, grid);

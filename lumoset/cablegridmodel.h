@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ class CableGridModel : public QAbstractTableModel {
     std::optional<int> moveRowUp(int row);
     std::vector<ChangedCell> tidyUp(const Progress& progress = {});
     RowOrder sortBySection(const Progress& progress = {});
+    // Puts the rows in a new order (see CableGrid::reorderRows).
+    void reorderRows(std::span<const std::size_t> order, const Progress& progress = {});
+    // Sets one cell's text; sets each listed cell back to its text before.
+    void setCellText(int row, int column, std::string_view text);
+    void restoreCells(const std::vector<ChangedCell>& cells);
+    // Inserts a row holding `texts` at `row` (0 .. rowCount()).
+    void insertRow(int row, const TextRow& texts);
 
     // Shows `grid` instead of the grid shown so far, which is returned.
     CableGrid replaceGrid(CableGrid grid);

@@ -10,7 +10,15 @@
 // Opening, tidying up and saving a large file show their progress once they
 // take longer than about half a second; an open can be cancelled, which puts
 // back the grid and the file that were there before it.
+//
+// Edits, new and deleted rows, row moves and the tidy-up and sort (also the
+// one a save runs) are steps of the window's undo stack; opening a file or
+// starting a new one begins a new history. The file commands, help, undo and
+// redo have keys that work anywhere in the window, the cell editor included,
+// which is committed first.
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -20,6 +28,7 @@ class QFrame;
 class QKeyEvent;
 class QPushButton;
 class QTableView;
+class QUndoStack;
 
 namespace lumoset {
 
@@ -56,6 +65,7 @@ class TfrmSJK : public QWidget {
     bool fileChosen() const noexcept { return m_fileChosen; }
     CableGridModel& model() const noexcept { return *m_model; }
     TOKBottomDlg& helpWindow() const noexcept { return *m_OKBottomDlg; }
+    QUndoStack& undoStack() const noexcept { return *m_undo; }
     // How long work runs before its progress is shown (tests shorten it).
     void setProgressDelay(std::chrono::milliseconds delay) noexcept { m_progressDelay = delay; }
 
@@ -71,6 +81,9 @@ class TfrmSJK : public QWidget {
     void btnHelpClick();
     void SpinButton1DownClick();
     void SpinButton1UpClick();
+    // Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z.
+    void undo();
+    void redo();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +92,10 @@ class TfrmSJK : public QWidget {
     void buildGrid();
     void buildButtons();
     void connectHandlers();
+    void buildShortcuts();
+    bool isShortcut(const QKeyEvent& event) const;
+    // A cell editor's text reaches its cell as an undo step.
+    void commitCell(const QModelIndex& index, const QString& text);
     void fitColumns();
     // The key filter of the grid and its cell editor; true when the key is
     // swallowed.
@@ -92,12 +109,16 @@ class TfrmSJK : public QWidget {
 
     int selectedRow() const;
     void selectRow(int row);
+    // Selects `row` in `column`, or in the current column when it is -1.
+    void selectCell(int row, int column);
     void finishEditing();
 
     CableGridModel* m_model;
     CellDelegate* m_delegate;
     SJKControls m_ui;
     TOKBottomDlg* m_OKBottomDlg;
+    QUndoStack* m_undo;
+    QList<QKeySequence> m_shortcutKeys;
 
     QString m_currentFile;
     bool m_fileChosen = false;

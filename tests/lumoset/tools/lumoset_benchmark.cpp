@@ -23,6 +23,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -180,12 +181,22 @@ struct Figures {
     Time parse;
 };
 
+// One run on a copy of `file`: Save writes the sorted rows back, and the next
+// run must find them in their first order again.
 bool run(int rows, const char* name, const std::string& file, Figures& figures) {
+    const std::string copy = file + ".work";
+    std::error_code error;
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (error) {
+        std::fprintf(stderr, "cannot copy %s: %s\n", file.c_str(), error.message().c_str());
+        return false;
+    }
     qtcommon::FakeUiServices fake;
     lumoset::TfrmSJK window;
     window.show();
     QApplication::processEvents();
-    fake.openFileAnswers.push_back(QString::fromStdString(file));
+    fake.openFileAnswers.push_back(QString::fromStdString(copy));
     figures.open = timeMs([&] { window.btnOpenClick(); });
     const double peakOpen = peakMiB();
     figures.sort = timeMs([&] { window.btnSortClick(); });
@@ -276,7 +287,10 @@ int main(int argc, char* argv[]) {
                 results[p.name][rows].push_back(figures);
             }
         }
-        for (const auto& [rows, file] : files) std::remove(file.c_str());
+        for (const auto& [rows, file] : files) {
+            std::remove(file.c_str());
+            std::remove((file + ".work").c_str());
+        }
     }
 
     for (const auto& [kind, title] : {std::pair{&Time::elapsed, "elapsed time"},

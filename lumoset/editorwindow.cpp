@@ -89,6 +89,13 @@ TfrmSJK::TfrmSJK(QWidget* parent)
     m_ui.sg->setFocus();
 }
 
+TfrmSJK::~TfrmSJK() {
+    // An editor still open is committed as its grid goes, after this part of
+    // the window is gone: the cell delegate's hooks must not call back here.
+    m_delegate->setCommit({});
+    m_delegate->setShortcutTest({});
+}
+
 void TfrmSJK::buildGrid() {
     m_ui.sg->setObjectName(QStringLiteral("sg"));
     m_ui.sg->setToolTip(QStringLiteral("双击可编辑数据,按保存钮存盘"));

@@ -60,6 +60,7 @@ class TfrmSJK : public QWidget {
     Q_OBJECT
   public:
     explicit TfrmSJK(QWidget* parent = nullptr);
+    ~TfrmSJK() override;
 
     const QString& currentFile() const noexcept { return m_currentFile; }
     bool fileChosen() const noexcept { return m_fileChosen; }

@@ -30,6 +30,10 @@ class CableFileReader {
     // blank or line break left after the last record means another record.
     bool atEnd() const noexcept { return m_pos >= m_end; }
 
+    // How many bytes have been consumed: everything up to the end of the
+    // last record's line.
+    std::size_t position() const noexcept { return m_pos; }
+
     // Reads the next record. The whole record and the rest of its line are
     // consumed before a conversion error is raised ("Invalid numeric input",
     // or "Floating point overflow" for a magnitude beyond T), so the caller

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cablefilereader.h"
@@ -13,5 +14,8 @@ namespace cablefile {
 using TextRow = std::array<std::string, kFieldCount>;
 
 std::string formatCableFile(const std::vector<TextRow>& rows);
+
+// Appends the line of one row to `out`, its line end included.
+void appendCableFileLine(std::string& out, const std::array<std::string_view, kFieldCount>& texts);
 
 }  // namespace cablefile

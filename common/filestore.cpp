@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "runtimeerror.h"
 
@@ -23,6 +24,8 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const noexcept { return m_fd; }
+    // Hands the descriptor over to the caller, who closes it.
+    int release() noexcept { return std::exchange(m_fd, -1); }
     // Closes now so that a failing close (a full disk on some file systems)
     // is reported; returns errno or 0.
     int close() noexcept {
@@ -106,9 +109,9 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
 
 // Writes straight into an existing file that is not a regular file (a device
 // such as /dev/full, a pipe): renaming over it would replace the device itself.
-void overwriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+void overwriteInPlace(const std::filesystem::path& path, const ByteProducer& produce) {
     FileDescriptor fd = openOrThrow(path, O_WRONLY | O_TRUNC);
-    writeAll(fd.get(), bytes, path);
+    produce([&](std::string_view bytes) { writeAll(fd.get(), bytes, path); });
     if (const int err = fd.close(); err != 0) {
         throw fileError(err, path);
     }
@@ -121,17 +124,25 @@ void overwriteInPlace(const std::filesystem::path& path, std::string_view bytes)
 // (a full disk) puts the earlier bytes back, which fit where they were. Saving
 // at all is worth that risk here, since the only other outcome is an error
 // that leaves the user no way to keep the edits in this file.
-void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+void rewriteInPlace(const std::filesystem::path& path, const ByteProducer& produce) {
     FileDescriptor fd = openOrThrow(path, O_RDWR);
     const std::string earlier = readAll(fd.get(), path);
-    const auto size = static_cast<off_t>(bytes.size());
-    if (!writeAllAt(fd.get(), bytes, 0) || ::ftruncate(fd.get(), size) != 0 ||
-        ::fsync(fd.get()) != 0) {
-        const int err = errno;
+    off_t size = 0;
+    try {
+        produce([&](std::string_view bytes) {
+            if (!writeAllAt(fd.get(), bytes, size)) {
+                throw fileError(errno, path);
+            }
+            size += static_cast<off_t>(bytes.size());
+        });
+        if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) {
+            throw fileError(errno, path);
+        }
+    } catch (...) {
         if (writeAllAt(fd.get(), earlier, 0)) {
             (void)::ftruncate(fd.get(), static_cast<off_t>(earlier.size()));
         }
-        throw fileError(err, path);
+        throw;
     }
     if (const int err = fd.close(); err != 0) {
         throw fileError(err, path);
@@ -214,7 +225,7 @@ void renameIntoPlace(const std::filesystem::path& temp, const std::filesystem::p
 // gets a name only when complete, and only for the instant before the rename.
 // False when the file system (or the kernel) has no unnamed files, or the
 // folder refuses them; the caller then tries a named temporary.
-bool replaceThroughUnnamedFile(const std::filesystem::path& path, std::string_view bytes,
+bool replaceThroughUnnamedFile(const std::filesystem::path& path, const ByteProducer& produce,
                                const struct stat* existing) {
     const int raw = ::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (raw < 0) {
@@ -222,7 +233,7 @@ bool replaceThroughUnnamedFile(const std::filesystem::path& path, std::string_vi
     }
     FileDescriptor fd(raw);
     takeOverAttributes(fd.get(), existing);
-    writeAll(fd.get(), bytes, path);
+    produce([&](std::string_view bytes) { writeAll(fd.get(), bytes, path); });
     syncOrThrow(fd.get(), path);
     const std::filesystem::path temp = nameUnnamedFile(fd.get(), path);
     if (const int err = fd.close(); err != 0) {
@@ -236,7 +247,7 @@ bool replaceThroughUnnamedFile(const std::filesystem::path& path, std::string_vi
 // The named temporary: visible beside the target while it is written, and
 // left there if the program is killed meanwhile. Removed on every failure.
 // False when the folder refuses it for want of permission.
-bool replaceThroughNamedFile(const std::filesystem::path& path, std::string_view bytes,
+bool replaceThroughNamedFile(const std::filesystem::path& path, const ByteProducer& produce,
                              const struct stat* existing) {
     std::string pattern = (folderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
     const int raw = ::mkstemp(pattern.data());
@@ -250,7 +261,7 @@ bool replaceThroughNamedFile(const std::filesystem::path& path, std::string_view
     FileDescriptor fd(raw);
     try {
         takeOverAttributes(fd.get(), existing);
-        writeAll(fd.get(), bytes, path);
+        produce([&](std::string_view bytes) { writeAll(fd.get(), bytes, path); });
         syncOrThrow(fd.get(), path);
         if (const int err = fd.close(); err != 0) {
             throw fileError(err, path);
@@ -277,15 +288,19 @@ std::string readFileBytes(const std::filesystem::path& path) {
     return readAll(fd.get(), path);
 }
 
-FileReader::FileReader(const std::filesystem::path& path) : m_path(path) {
+FileReader::FileReader(const std::filesystem::path& path, Pipes pipes) : m_path(path) {
     rejectFolder(path);
+    // Only regular files are data (and pipes where the caller reads them as
+    // they come): a device such as /dev/zero would never end.
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+        !(pipes == Pipes::Read && S_ISFIFO(info.st_mode))) {
         throw RuntimeError::fileAccessDenied();
     }
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0) {
-        throw fileError(errno, path);
+    m_fd = openOrThrow(path, O_RDONLY).release();
+    if (::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        m_size = static_cast<std::uint64_t>(info.st_size);
+        m_regular = true;
     }
 }
 
@@ -293,17 +308,29 @@ FileReader::~FileReader() {
     ::close(m_fd);
 }
 
-std::size_t FileReader::read(char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t n = ::read(m_fd, buffer, size);
-        if (n >= 0)
-            return static_cast<std::size_t>(n);
-        if (errno != EINTR)
+std::size_t FileReader::read(std::span<char> buffer) {
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t n = ::read(m_fd, buffer.data() + filled, buffer.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
             throw fileError(errno, m_path);
+        }
+        filled += static_cast<std::size_t>(n);
+        // A pipe's writer may be waiting for what it has written so far to
+        // be handled.
+        if (n == 0 || !m_regular)
+            break;
     }
+    return filled;
 }
 
-void replaceFileContents(const std::filesystem::path& requested, std::string_view bytes) {
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+    replaceFileContents(path, [bytes](const ByteWriter& write) { write(bytes); });
+}
+
+void replaceFileContents(const std::filesystem::path& requested, const ByteProducer& produce) {
     rejectFolder(requested);
     // Replace the file a symbolic link points to, not the link.
     std::error_code ec;
@@ -313,7 +340,7 @@ void replaceFileContents(const std::filesystem::path& requested, std::string_vie
     struct stat info {};
     const bool exists = ::stat(path.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {
-        overwriteInPlace(path, bytes);
+        overwriteInPlace(path, produce);
         return;
     }
     // A read-only file stays as it is, although the folder would allow
@@ -322,9 +349,9 @@ void replaceFileContents(const std::filesystem::path& requested, std::string_vie
         throw fileError(errno, path);
     }
     const struct stat* existing = exists ? &info : nullptr;
-    if (!replaceThroughUnnamedFile(path, bytes, existing) &&
-        !replaceThroughNamedFile(path, bytes, existing)) {
-        rewriteInPlace(path, bytes);
+    if (!replaceThroughUnnamedFile(path, produce, existing) &&
+        !replaceThroughNamedFile(path, produce, existing)) {
+        rewriteInPlace(path, produce);
     }
 }
 

@@ -3,7 +3,10 @@
 // and appends. Errors come out as the mapped RuntimeError texts.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,23 +16,31 @@ namespace common {
 // "File access denied".
 std::string readFileBytes(const std::filesystem::path& path);
 
-// Reads a file from its start to its end in pieces, for inputs handled as
-// they come (a batch of circuits may be larger than memory). A folder or a
-// device in place of the file is "File access denied"; a pipe is read as it
-// comes, so `--batch /dev/stdin` reads what another program writes.
+// A file read from its start to its end in pieces, for inputs too large to
+// hold twice or handled as they come (a batch of circuits may be larger than
+// memory). Opening makes the same checks as readFileBytes, except that a pipe
+// may be let through: then it is read as it comes, so `--batch /dev/stdin`
+// reads what another program writes. The file is closed with the object.
 class FileReader {
   public:
-    explicit FileReader(const std::filesystem::path& path);
+    enum class Pipes { Refused, Read };
+    explicit FileReader(const std::filesystem::path& path, Pipes pipes = Pipes::Refused);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
 
-    // Reads up to `size` bytes into `buffer` and returns how many; 0 at the end.
-    std::size_t read(char* buffer, std::size_t size);
+    // The size when it was opened; 0 for a pipe.
+    std::uint64_t size() const noexcept { return m_size; }
+    // Reads what is there, up to the size of `buffer`, and returns how many
+    // bytes it read: 0 only at the end. A regular file fills the buffer as far
+    // as it goes; a pipe hands over what has been written so far.
+    std::size_t read(std::span<char> buffer);
 
   private:
     std::filesystem::path m_path;
     int m_fd = -1;
+    std::uint64_t m_size = 0;
+    bool m_regular = false;
 };
 
 // Replaces the file with `bytes`. The new contents are written into an unnamed
@@ -42,6 +53,13 @@ class FileReader {
 // written in place. A writable file in a folder that refuses new files is
 // rewritten in place (see filestore.cpp for what that gives up).
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for contents too large to build in memory first: `produce` hands
+// the bytes in pieces, in order, to the writer it is given. An error of the
+// writer or of `produce` counts as a failed write.
+using ByteWriter = std::function<void(std::string_view)>;
+using ByteProducer = std::function<void(const ByteWriter&)>;
+void replaceFileContents(const std::filesystem::path& path, const ByteProducer& produce);
 
 // Appends `bytes` to an existing file ("File not found" when it has gone) and
 // flushes them to disk. All or nothing: a write that fails part-way (a full

@@ -1,9 +1,12 @@
 #include "numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 namespace common {
 namespace {
@@ -134,32 +137,98 @@ std::string scientific(bool negative, const Decimal& d) {
     return text + "E" + std::to_string(d.pointPosition - 1);
 }
 
+// Writes the general format of a non-zero value given by at most 15
+// significant digits without trailing zeros, the magnitude being
+// 0.d1d2... x 10^pointPosition.
+char* layOutGeneral(char* out, bool negative, std::string_view digits, int pointPosition) {
+    if (negative)
+        *out++ = '-';
+    const int count = static_cast<int>(digits.size());
+    const int exponent = pointPosition - 1;
+    if (exponent >= -4 && exponent < kGeneralDigits) {
+        if (pointPosition <= 0) {
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, -pointPosition, '0');
+            return std::copy(digits.begin(), digits.end(), out);
+        }
+        if (pointPosition >= count) {
+            out = std::copy(digits.begin(), digits.end(), out);
+            return std::fill_n(out, pointPosition - count, '0');
+        }
+        out = std::copy(digits.begin(), digits.begin() + pointPosition, out);
+        *out++ = '.';
+        return std::copy(digits.begin() + pointPosition, digits.end(), out);
+    }
+    *out++ = digits.front();
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy(digits.begin() + 1, digits.end(), out);
+    }
+    *out++ = 'E';
+    return std::to_chars(out, out + 8, exponent).ptr;
+}
+
+// The general format from 18 digits rounded to 15: for every value that
+// needs more than 15 digits to be told from its neighbours.
+char* formatGeneralRounded(char* out, long double value) {
+    Decimal d = toDecimal(std::fabs(value));
+    roundTo(d, kGeneralDigits);
+    stripTrailingZeros(d);
+    return layOutGeneral(out, value < 0, d.digits, d.pointPosition);
+}
+
 }  // namespace
+
+char* formatGeneralTo(char* out, double value) {
+    if (!std::isfinite(value)) {
+        const std::string text = nonFinite(value);
+        return std::copy(text.begin(), text.end(), out);
+    }
+    if (value == 0) {
+        *out++ = '0';
+        return out;
+    }
+    // The shortest digits that read back as this double. When there are at
+    // most 15 of them they are also the value rounded to 15 digits: a normal
+    // double lies within 2^-53 of them relative to its size, far less than
+    // half a unit of the 15th digit, so rounding the exact value (or its 18
+    // digits) to 15 digits lands on them again. Subnormal doubles are too
+    // coarse for that.
+    if (std::fabs(value) < std::numeric_limits<double>::min()) {
+        return formatGeneralRounded(out, value);
+    }
+    char buffer[32];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                        std::chars_format::scientific);
+    // "d.ddde+dd": the exponent has a sign and two or three digits.
+    const char* e = shortest.ptr - 4;
+    if (*e != 'e')
+        --e;
+    const char* point = buffer + 1;
+    char digits[24];
+    digits[0] = buffer[0];
+    const std::size_t count = *point == '.' ? static_cast<std::size_t>(e - point) : 1;
+    if (count > static_cast<std::size_t>(kGeneralDigits)) {
+        return formatGeneralRounded(out, value);
+    }
+    if (count > 1)
+        std::copy(point + 1, e, digits + 1);
+    int exponent = 0;
+    for (const char* p = e + 2; p < shortest.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    if (e[1] == '-')
+        exponent = -exponent;
+    return layOutGeneral(out, value < 0, std::string_view(digits, count), exponent + 1);
+}
 
 std::string formatGeneral(long double value) {
     if (!std::isfinite(value))
         return nonFinite(value);
-    if (value == 0)
-        return "0";
-    Decimal d = toDecimal(std::fabs(value));
-    roundTo(d, kGeneralDigits);
-    stripTrailingZeros(d);
-
-    std::string text = value < 0 ? "-" : "";
-    const int exponent = d.pointPosition - 1;
-    if (exponent >= -4 && exponent < kGeneralDigits) {
-        if (d.pointPosition <= 0) {
-            text += "0." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
-        } else if (d.pointPosition >= static_cast<int>(d.digits.size())) {
-            text += d.digits +
-                    std::string(static_cast<std::size_t>(d.pointPosition) - d.digits.size(), '0');
-        } else {
-            const auto p = static_cast<std::size_t>(d.pointPosition);
-            text += d.digits.substr(0, p) + "." + d.digits.substr(p);
-        }
-        return text;
-    }
-    return scientific(value < 0, d);
+    char text[kMaxGeneralTextLength];
+    const auto asDouble = static_cast<double>(value);
+    char* end = static_cast<long double>(asDouble) == value ? formatGeneralTo(text, asDouble)
+                                                            : formatGeneralRounded(text, value);
+    return std::string(text, end);
 }
 
 std::string formatFixed(long double value, int decimals) {

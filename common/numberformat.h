@@ -6,6 +6,7 @@
 // value holds) and then rounded on those decimal digits, halves away from zero,
 // so 1.125 with two decimals gives 1.13 as a person rounding by hand expects.
 
+#include <cstddef>
 #include <string>
 
 namespace common {
@@ -15,6 +16,13 @@ namespace common {
 // numbers), otherwise scientific with an upper-case "E" and an exponent without
 // "+" or leading zeros. 2.5 -> "2.5", 1e-5 -> "1E-5", 2.3f -> "2.29999995231628".
 std::string formatGeneral(long double value);
+
+// formatGeneral of a double written into `out`, which must have room for
+// kMaxGeneralTextLength characters; returns the end of the text. Allocates
+// nothing, for the places that format millions of values (a large grid being
+// shown or saved).
+inline constexpr std::size_t kMaxGeneralTextLength = 32;
+char* formatGeneralTo(char* out, double value);
 
 // Fixed notation rounded to exactly `decimals` decimals (no point for 0), a
 // leading "-" for negative values, no grouping. 95 with 2 -> "95.00".

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "runtimeerror.h"
 
@@ -87,6 +90,74 @@ long long exponentValue(const NumberParts& parts) noexcept {
     return parts.exponentNegative ? -e : e;
 }
 
+// The value of a token of number shape, the slow way round: every form the
+// syntax allows (a leading "+", a lone ".", thousands of digits, exponents
+// beyond every range) is rewritten before the conversion sees it.
+template <typename T>
+T convertNumberParts(const NumberParts& parts) {
+    // Rewrite as "<significant digits>e<exponent>" so that leading zeros, a
+    // missing side of the point and huge exponents are all dealt with here.
+    const std::string_view intDigits = trimZeros(parts.integerDigits, true);
+    const std::string_view fracDigits = parts.fractionDigits;
+    std::string digits;
+    digits.reserve(intDigits.size() + fracDigits.size());
+    digits.append(intDigits).append(fracDigits);
+    long long exponent = exponentValue(parts) - static_cast<long long>(fracDigits.size());
+
+    const auto firstNonZero = digits.find_first_not_of('0');
+    const T zero = parts.negative ? -T(0) : T(0);
+    if (firstNonZero == std::string::npos) {
+        return zero;
+    }
+    digits.erase(0, firstNonZero);
+    const std::size_t keptLength = trimZeros(digits, false).size();
+    exponent += static_cast<long long>(digits.size() - keptLength);
+    digits.resize(keptLength);
+
+    // Decimal exponent of the leading digit decides overflow and underflow
+    // before the conversion sees the text.
+    const long long magnitude = exponent + static_cast<long long>(digits.size()) - 1;
+    if (magnitude > 5000) {
+        throw RuntimeError::floatOverflow();
+    }
+    if (magnitude < -5000) {
+        return zero;
+    }
+    std::string text = (parts.negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (magnitude > 0) {
+            throw RuntimeError::floatOverflow();
+        }
+        return zero;
+    }
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+        throw RuntimeError::invalidNumericInput();
+    }
+    if (value == std::numeric_limits<T>::infinity() ||
+        value == -std::numeric_limits<T>::infinity()) {
+        throw RuntimeError::floatOverflow();
+    }
+    return value;
+}
+
+// The common case straight away. std::from_chars reads the texts of the
+// number syntax except a leading "+" and a lone ".", and besides them only
+// "inf" and "nan": when it reads a whole token to a finite value, the token
+// is a number and the value is the correctly rounded one the slow way finds.
+template <typename T>
+std::optional<T> readDirectly(std::string_view token) noexcept {
+    if (token.empty() || token.front() == '+')
+        return std::nullopt;
+    T value{};
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (result.ec != std::errc{} || result.ptr != token.data() + token.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 // The largest power of ten that T holds exactly: 10^k = 2^k × 5^k, so it is
 // the largest k with 5^k below 2^(mantissa bits).
 template <typename T>
@@ -114,11 +185,13 @@ T powerOfTen(int k) {
     return powers[static_cast<std::size_t>(k)];
 }
 
-// Most tokens have few digits and a small exponent: then the digits make an
-// integer and the power of ten a number that T holds exactly, and a single
-// multiplication or division gives the correctly rounded value, the same as
-// the full conversion gives, at a fraction of its cost. Empty for any other
-// token, and for zero (whose sign the full conversion keeps).
+// The common case of an extended float, which the C++ library converts
+// through the C library, slowly and with a copy of the text. Most tokens have
+// few digits and a small exponent: then the digits make an integer and the
+// power of ten a number that T holds exactly, and a single multiplication or
+// division gives the correctly rounded value, the same as the full conversion
+// gives, at a fraction of its cost. Empty for any other token, and for zero
+// (whose sign the full conversion keeps).
 template <typename T>
 std::optional<T> convertExactly(const NumberParts& parts) noexcept {
     constexpr int kMaxDigits = 19;  // below 2^64
@@ -156,59 +229,23 @@ bool isNumberToken(std::string_view token) noexcept {
     return splitNumber(token).has_value();
 }
 
+// Every token has one quick road, taken when it gives the correctly rounded
+// value, and the slow way round for the rest.
 template <typename T>
 T parseNumberToken(std::string_view token) {
+    if constexpr (!std::is_same_v<T, long double>) {
+        if (const auto value = readDirectly<T>(token))
+            return *value;
+    }
     const auto parts = splitNumber(token);
     if (!parts) {
         throw RuntimeError::invalidNumericInput();
     }
-    if (const auto value = convertExactly<T>(*parts))
-        return *value;
-    // Rewrite as "<significant digits>e<exponent>" so that leading zeros, a
-    // missing side of the point and huge exponents are all dealt with here.
-    const std::string_view intDigits = trimZeros(parts->integerDigits, true);
-    const std::string_view fracDigits = parts->fractionDigits;
-    std::string digits;
-    digits.reserve(intDigits.size() + fracDigits.size());
-    digits.append(intDigits).append(fracDigits);
-    long long exponent = exponentValue(*parts) - static_cast<long long>(fracDigits.size());
-
-    const auto firstNonZero = digits.find_first_not_of('0');
-    const T zero = parts->negative ? -T(0) : T(0);
-    if (firstNonZero == std::string::npos) {
-        return zero;
+    if constexpr (std::is_same_v<T, long double>) {
+        if (const auto value = convertExactly<T>(*parts))
+            return *value;
     }
-    digits.erase(0, firstNonZero);
-    const std::size_t keptLength = trimZeros(digits, false).size();
-    exponent += static_cast<long long>(digits.size() - keptLength);
-    digits.resize(keptLength);
-
-    // Decimal exponent of the leading digit decides overflow and underflow
-    // before the conversion sees the text.
-    const long long magnitude = exponent + static_cast<long long>(digits.size()) - 1;
-    if (magnitude > 5000) {
-        throw RuntimeError::floatOverflow();
-    }
-    if (magnitude < -5000) {
-        return zero;
-    }
-    std::string text = (parts->negative ? "-" : "") + digits + "e" + std::to_string(exponent);
-    T value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        if (magnitude > 0) {
-            throw RuntimeError::floatOverflow();
-        }
-        return zero;
-    }
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        throw RuntimeError::invalidNumericInput();
-    }
-    if (value == std::numeric_limits<T>::infinity() ||
-        value == -std::numeric_limits<T>::infinity()) {
-        throw RuntimeError::floatOverflow();
-    }
-    return value;
+    return convertNumberParts<T>(*parts);
 }
 
 template float parseNumberToken<float>(std::string_view);

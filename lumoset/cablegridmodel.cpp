@@ -1,7 +1,9 @@
 #include "lumoset/cablegridmodel.h"
 
 #include <exception>
+#include <utility>
 
+#include "common/filestore.h"
 #include "common/runtimeerror.h"
 #include "lumoset/core/gridfile.h"
 #include "qtcommon/qstrings.h"
@@ -32,7 +34,8 @@ int CableGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString CableGridModel::text(int row, int column) const {
-    return qtcommon::toQString(m_grid.cell(row, column));
+    CellBuffer buffer;
+    return qtcommon::toQString(m_grid.cellText(row, column, buffer));
 }
 
 QVariant CableGridModel::data(const QModelIndex& index, int role) const {
@@ -115,29 +118,79 @@ std::optional<int> CableGridModel::moveRowUp(int row) {
     return moved;
 }
 
-void CableGridModel::tidyUp() {
-    m_grid.tidyUp();
+std::vector<ChangedCell> CableGridModel::tidyUp(const Progress& progress) {
+    auto changed = m_grid.tidyUp(progress);
+    allCellsChanged();
+    return changed;
+}
+
+RowOrder CableGridModel::sortBySection(const Progress& progress) {
+    auto order = m_grid.sortBySection(progress);
+    allCellsChanged();
+    return order;
+}
+
+void CableGridModel::reorderRows(std::span<const std::size_t> order, const Progress& progress) {
+    m_grid.reorderRows(order, progress);
     allCellsChanged();
 }
 
-void CableGridModel::sortBySection() {
-    m_grid.sortBySection();
+void CableGridModel::setCellText(int row, int column, std::string_view text) {
+    m_grid.setCell(row, column, text);
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::EditRole});
+}
+
+void CableGridModel::restoreCells(const std::vector<ChangedCell>& cells) {
+    for (const ChangedCell& cell : cells) m_grid.setCell(cell.row, cell.column, cell.before);
     allCellsChanged();
+}
+
+void CableGridModel::insertRow(int row, const TextRow& texts) {
+    insertEmptyRow(row);
+    for (int column = 0; column < ColumnCount; ++column) m_grid.setCell(row, column, texts[column]);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+CableGrid CableGridModel::replaceGrid(CableGrid grid) {
+    beginResetModel();
+    std::swap(m_grid, grid);
+    endResetModel();
+    return grid;
+}
+
+template <typename Read>
+void CableGridModel::load(Read&& read) {
+    CableGrid grid;
+    try {
+        read(grid);
+    } catch (const common::RuntimeError&) {
+        replaceGrid(std::move(grid));
+        throw;
+    }
+    replaceGrid(std::move(grid));
+}
+
+void CableGridModel::loadFile(const std::filesystem::path& path, const Progress& progress) {
+    load([&](CableGrid& grid) {
+        common::FileReader file(path);
+        GridFileReader reader(grid);
+        std::size_t done = 0;
+        while (!reader.finished()) {
+            const std::size_t count = file.read(reader.space());
+            reader.take(count, count == 0);
+            done += count;
+            report(progress, done, static_cast<std::size_t>(file.size()));
+        }
+    });
 }
 
 void CableGridModel::loadFileText(std::string_view bytes) {
-    std::vector<TextRow> rows;
-    std::exception_ptr error;
-    try {
-        readGridRows(bytes, rows);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    beginResetModel();
-    m_grid.setRows(std::move(rows));
-    endResetModel();
-    if (error)
-        std::rethrow_exception(error);
+    load([&](CableGrid& grid) { readGridRows(bytes, grid); });
+}
+
+void CableGridModel::saveFile(const std::filesystem::path& path, const Progress& progress) const {
+    common::replaceFileContents(
+        path, [&](const common::ByteWriter& write) { writeGridFile(m_grid, write, progress); });
 }
 
 std::string CableGridModel::fileText() const {

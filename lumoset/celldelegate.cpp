@@ -1,6 +1,7 @@
 #include "lumoset/celldelegate.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace lumoset {
 
@@ -23,6 +24,16 @@ void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (m_commit && line) {
+        m_commit(index, line->text());
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 void CellDelegate::finishEditing() {
     if (QWidget* editor = m_editor.data()) {
         emit commitData(editor);
@@ -31,6 +42,13 @@ void CellDelegate::finishEditing() {
 }
 
 bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // The line editor claims Ctrl+Z and its kin for its own undo; the
+    // window's shortcuts win over it.
+    if (event->type() == QEvent::ShortcutOverride && m_isShortcut &&
+        m_isShortcut(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && m_filter && m_filter(static_cast<QKeyEvent*>(event))) {
         return true;
     }

@@ -17,12 +17,22 @@ class CellDelegate : public QStyledItemDelegate {
   public:
     // The filter returns true for a key it swallows.
     using KeyFilter = std::function<bool(QKeyEvent*)>;
+    // Writes an edited text to its cell in place of the model's setData.
+    using Commit = std::function<void(const QModelIndex&, const QString&)>;
+    // Says whether a key belongs to the window's shortcuts, which the editor
+    // must leave to the window.
+    using ShortcutTest = std::function<bool(const QKeyEvent&)>;
 
     explicit CellDelegate(KeyFilter filter, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+    void setCommit(Commit commit) { m_commit = std::move(commit); }
+    void setShortcutTest(ShortcutTest test) { m_isShortcut = std::move(test); }
 
     // Writes the open editor's text to its cell and closes it, so that a row
     // operation never runs under an editor that still holds text.
@@ -34,6 +44,8 @@ class CellDelegate : public QStyledItemDelegate {
 
   private:
     KeyFilter m_filter;
+    Commit m_commit;
+    ShortcutTest m_isShortcut;
     mutable QPointer<QWidget> m_editor;
 };
 

@@ -1,5 +1,6 @@
 #include "lumoset/editorwindow.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -11,15 +12,17 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "common/filestore.h"
 #include "lumoset/cablegridmodel.h"
 #include "lumoset/celldelegate.h"
 #include "lumoset/cellkeys.h"
+#include "lumoset/gridundo.h"
 #include "lumoset/helpwindow.h"
 #include "lumoset/spinbutton.h"
+#include "lumoset/workprogress.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
@@ -35,6 +38,8 @@ const QString kDefaultExtension = QStringLiteral("txt");
 // Column widths in pixels; a header whose text needs more gets more.
 constexpr int kColumnWidths[CableGridModel::ColumnCount] = {44, 44, 55, 55, 55, 88, 88,
                                                             88, 88, 88, 88, 55, 88, 88};
+
+constexpr int kRowsFittedTo = 50;
 
 QFrame* loweredPanel(const QString& name, QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -60,7 +65,8 @@ TfrmSJK::TfrmSJK(QWidget* parent)
       m_delegate(
           new CellDelegate([this](QKeyEvent* event) { return sgKeyPress(event, true); }, this)),
       m_ui{.sg = new QTableView(this), .SpinButton1 = new SpinButton(this)},
-      m_OKBottomDlg(new TOKBottomDlg(this)) {
+      m_OKBottomDlg(new TOKBottomDlg(this)),
+      m_undo(new QUndoStack(this)) {
     setObjectName(QStringLiteral("frmSJK"));
     QFont bold = font();
     bold.setPixelSize(17);
@@ -70,6 +76,7 @@ TfrmSJK::TfrmSJK(QWidget* parent)
     buildGrid();
     buildButtons();
     connectHandlers();
+    buildShortcuts();
 
     // FormCreate
     m_fileChosen = false;
@@ -80,6 +87,13 @@ TfrmSJK::TfrmSJK(QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui.sg->setFocus();
+}
+
+TfrmSJK::~TfrmSJK() {
+    // An editor still open is committed as its grid goes, after this part of
+    // the window is gone: the cell delegate's hooks must not call back here.
+    m_delegate->setCommit({});
+    m_delegate->setShortcutTest({});
 }
 
 void TfrmSJK::buildGrid() {
@@ -100,6 +114,9 @@ void TfrmSJK::buildGrid() {
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
+    // Columns are fitted to the rows in view and a few around them, not to
+    // the first thousand rows of a large file.
+    header->setResizeContentsPrecision(kRowsFittedTo);
     m_ui.sg->installEventFilter(this);
 
     // A reset (clearing, loading) drops the current cell; the grid always has
@@ -139,6 +156,8 @@ void TfrmSJK::buildButtons() {
 
     auto* rowLayout = new QHBoxLayout(rowPanel);
     auto* fileLayout = new QHBoxLayout(filePanel);
+    // A hint ends with its key (buildShortcuts), written out as on the
+    // keyboard: QKeySequence's native texts are translated with Qt's catalogue.
     const struct {
         QHBoxLayout* row;
         const char* name;
@@ -150,11 +169,13 @@ void TfrmSJK::buildButtons() {
         {rowLayout, "btnInsert", "新截面", "加入新的截面", &SJKControls::btnInsert, false},
         {rowLayout, "btnDel", "删除截面", "删除该截面所有数据", &SJKControls::btnDel, false},
         {rowLayout, "btnSort", "整理", "按截面从大到小排列", &SJKControls::btnSort, false},
-        {rowLayout, "btnHelp", "帮助", "显示数据格式要求", &SJKControls::btnHelp, true},
+        {rowLayout, "btnHelp", "帮助", "显示数据格式要求 (F1)", &SJKControls::btnHelp, true},
         {fileLayout, "btnNew", "新电缆", "增加新的电缆种类", &SJKControls::btnNew, false},
-        {fileLayout, "btnOpen", "打开", "打开现有的电缆数据库", &SJKControls::btnOpen, false},
-        {fileLayout, "btnSave", "保存", "保存当前电缆数据", &SJKControls::btnSave, false},
-        {fileLayout, "btnSaveAs", "另存为", "当前电缆换名存盘", &SJKControls::btnSaveAs, false},
+        {fileLayout, "btnOpen", "打开", "打开现有的电缆数据库 (Ctrl+O)", &SJKControls::btnOpen,
+         false},
+        {fileLayout, "btnSave", "保存", "保存当前电缆数据 (Ctrl+S)", &SJKControls::btnSave, false},
+        {fileLayout, "btnSaveAs", "另存为", "当前电缆换名存盘 (Ctrl+Shift+S)",
+         &SJKControls::btnSaveAs, false},
         {fileLayout, "btnExit", "退出", "", &SJKControls::btnExit, true},
     };
     for (const auto& entry : buttons) {
@@ -201,6 +222,57 @@ void TfrmSJK::connectHandlers() {
     connectGuarded(c.btnExit, &QPushButton::clicked, this, &TfrmSJK::btnExitClick);
 }
 
+void TfrmSJK::buildShortcuts() {
+    m_delegate->setCommit(
+        [this](const QModelIndex& index, const QString& text) { commitCell(index, text); });
+    m_delegate->setShortcutTest([this](const QKeyEvent& event) { return isShortcut(event); });
+
+    const struct {
+        QList<QKeySequence> keys;
+        void (TfrmSJK::*handler)();
+    } shortcuts[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_O)}, &TfrmSJK::btnOpenClick},
+        {{QKeySequence(Qt::CTRL | Qt::Key_S)}, &TfrmSJK::btnSaveClick},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &TfrmSJK::btnSaveAsClick},
+        {{QKeySequence(Qt::Key_F1)}, &TfrmSJK::btnHelpClick},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TfrmSJK::undo},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         &TfrmSJK::redo},
+    };
+    for (const auto& entry : shortcuts) {
+        auto* action = new QAction(this);
+        action->setShortcuts(entry.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        m_shortcutKeys += entry.keys;
+        qtcommon::connectGuarded(action, &QAction::triggered, this,
+                                 [this, handler = entry.handler] {
+                                     finishEditing();
+                                     (this->*handler)();
+                                 });
+    }
+}
+
+bool TfrmSJK::isShortcut(const QKeyEvent& event) const {
+    return m_shortcutKeys.contains(QKeySequence(event.keyCombination()));
+}
+
+void TfrmSJK::commitCell(const QModelIndex& index, const QString& text) {
+    if (!index.isValid() || text == m_model->text(index.row(), index.column()))
+        return;
+    m_undo->push(new CellEditStep(
+        *m_model, [this](int row, int column) { selectCell(row, column); }, index.row(),
+        index.column(), qtcommon::toStdString(text)));
+}
+
+void TfrmSJK::undo() {
+    m_undo->undo();
+}
+
+void TfrmSJK::redo() {
+    m_undo->redo();
+}
+
 // --- grid helpers -----------------------------------------------------------
 
 int TfrmSJK::selectedRow() const {
@@ -211,6 +283,14 @@ void TfrmSJK::selectRow(int row) {
     const int column =
         m_ui.sg->currentIndex().isValid() ? m_ui.sg->currentIndex().column() : m_columnBeforeReset;
     m_ui.sg->setCurrentIndex(m_model->index(row, column));
+}
+
+void TfrmSJK::selectCell(int row, int column) {
+    if (column < 0) {
+        selectRow(row);
+    } else {
+        m_ui.sg->setCurrentIndex(m_model->index(row, column));
+    }
 }
 
 void TfrmSJK::finishEditing() {
@@ -256,12 +336,16 @@ bool TfrmSJK::sgKeyPress(QKeyEvent* event, bool editing) {
 // --- files ------------------------------------------------------------------
 
 bool TfrmSJK::LoadGrid(const QString& fileName) {
-    m_model->loadFileText(common::readFileBytes(qtcommon::toPath(fileName)));
+    WorkProgress work(this, QStringLiteral("正在读取电缆数据库..."), WorkProgress::Cancel::Offered,
+                      m_progressDelay);
+    m_model->loadFile(qtcommon::toPath(fileName), work.reporter());
     return true;
 }
 
 bool TfrmSJK::SaveGrid(const QString& fileName) {
-    common::replaceFileContents(qtcommon::toPath(fileName), m_model->fileText());
+    WorkProgress work(this, QStringLiteral("正在保存电缆数据库..."),
+                      WorkProgress::Cancel::NotOffered, m_progressDelay);
+    m_model->saveFile(qtcommon::toPath(fileName), work.reporter());
     return true;
 }
 
@@ -289,11 +373,30 @@ void TfrmSJK::btnOpenClick() {
     if (!chosen)
         return;
     m_openDialogName = *chosen;
+    // What a cancelled open puts back.
+    finishEditing();
+    const QString previousFile = m_currentFile;
+    const QString previousCaption = windowTitle();
+    const int previousRow = m_ui.sg->currentIndex().row();
+    const int previousColumn = m_ui.sg->currentIndex().column();
+
     m_currentFile = *chosen;
     setFileCaption();
-    clearGrid();
-    if (LoadGrid(m_currentFile))
-        m_fileChosen = true;
+    CableGrid previousGrid = m_model->replaceGrid(CableGrid());  // clears the grid
+    try {
+        if (LoadGrid(m_currentFile))
+            m_fileChosen = true;
+    } catch (const WorkCancelled&) {
+        m_model->replaceGrid(std::move(previousGrid));
+        m_currentFile = previousFile;
+        setWindowTitle(previousCaption);
+        m_ui.sg->setCurrentIndex(m_model->index(previousRow, previousColumn));
+        return;
+    } catch (...) {
+        m_undo->clear();  // the grid holds part of the new file
+        throw;
+    }
+    m_undo->clear();
 }
 
 void TfrmSJK::btnNewClick() {
@@ -303,6 +406,7 @@ void TfrmSJK::btnNewClick() {
     m_currentFile = *chosen;
     setFileCaption();
     clearGrid();
+    m_undo->clear();
     m_fileChosen = true;
 }
 
@@ -335,32 +439,40 @@ void TfrmSJK::btnExitClick() {
 
 void TfrmSJK::btnInsertClick() {
     finishEditing();
-    const int row = selectedRow();
-    m_model->insertEmptyRow(row);
-    selectRow(row);
+    m_undo->push(new InsertRowStep(
+        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow()));
 }
 
 void TfrmSJK::btnDelClick() {
     finishEditing();
-    selectRow(m_model->deleteRow(selectedRow()));
+    m_undo->push(new DeleteRowStep(
+        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow()));
 }
 
 void TfrmSJK::btnSortClick() {
     finishEditing();
-    m_model->tidyUp();
-    m_model->sortBySection();
+    m_undo->push(new TidySortStep(*m_model, [this] {
+        WorkProgress work(this, QStringLiteral("正在整理..."), WorkProgress::Cancel::NotOffered,
+                          m_progressDelay);
+        TidySortStep::Changes changes;
+        changes.tidied = m_model->tidyUp(work.reporter(0, 2));
+        changes.order = m_model->sortBySection(work.reporter(1, 2));
+        return changes;
+    }));
 }
 
 void TfrmSJK::SpinButton1DownClick() {
     finishEditing();
-    if (const auto moved = m_model->moveRowDown(selectedRow()))
-        selectRow(*moved);
+    m_undo->push(new MoveRowStep(
+        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow(),
+        MoveRowStep::Direction::Down));
 }
 
 void TfrmSJK::SpinButton1UpClick() {
     finishEditing();
-    if (const auto moved = m_model->moveRowUp(selectedRow()))
-        selectRow(*moved);
+    m_undo->push(new MoveRowStep(
+        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow(),
+        MoveRowStep::Direction::Up));
 }
 
 void TfrmSJK::btnHelpClick() {

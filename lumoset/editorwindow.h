@@ -6,15 +6,29 @@
 // `currentFile` is the file the last file dialog chose; `fileChosen` says that
 // Save may write it without asking (a file was opened, created with New or
 // written with Save As). Every write tidies up and sorts the grid first.
+//
+// Opening, tidying up and saving a large file show their progress once they
+// take longer than about half a second; an open can be cancelled, which puts
+// back the grid and the file that were there before it.
+//
+// Edits, new and deleted rows, row moves and the tidy-up and sort (also the
+// one a save runs) are steps of the window's undo stack; opening a file or
+// starting a new one begins a new history. The file commands, help, undo and
+// redo have keys that work anywhere in the window, the cell editor included,
+// which is committed first.
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 class QFrame;
 class QKeyEvent;
 class QPushButton;
 class QTableView;
+class QUndoStack;
 
 namespace lumoset {
 
@@ -46,11 +60,15 @@ class TfrmSJK : public QWidget {
     Q_OBJECT
   public:
     explicit TfrmSJK(QWidget* parent = nullptr);
+    ~TfrmSJK() override;
 
     const QString& currentFile() const noexcept { return m_currentFile; }
     bool fileChosen() const noexcept { return m_fileChosen; }
     CableGridModel& model() const noexcept { return *m_model; }
     TOKBottomDlg& helpWindow() const noexcept { return *m_OKBottomDlg; }
+    QUndoStack& undoStack() const noexcept { return *m_undo; }
+    // How long work runs before its progress is shown (tests shorten it).
+    void setProgressDelay(std::chrono::milliseconds delay) noexcept { m_progressDelay = delay; }
 
   public slots:
     void btnOpenClick();
@@ -64,6 +82,9 @@ class TfrmSJK : public QWidget {
     void btnHelpClick();
     void SpinButton1DownClick();
     void SpinButton1UpClick();
+    // Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z.
+    void undo();
+    void redo();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +93,10 @@ class TfrmSJK : public QWidget {
     void buildGrid();
     void buildButtons();
     void connectHandlers();
+    void buildShortcuts();
+    bool isShortcut(const QKeyEvent& event) const;
+    // A cell editor's text reaches its cell as an undo step.
+    void commitCell(const QModelIndex& index, const QString& text);
     void fitColumns();
     // The key filter of the grid and its cell editor; true when the key is
     // swallowed.
@@ -85,12 +110,16 @@ class TfrmSJK : public QWidget {
 
     int selectedRow() const;
     void selectRow(int row);
+    // Selects `row` in `column`, or in the current column when it is -1.
+    void selectCell(int row, int column);
     void finishEditing();
 
     CableGridModel* m_model;
     CellDelegate* m_delegate;
     SJKControls m_ui;
     TOKBottomDlg* m_OKBottomDlg;
+    QUndoStack* m_undo;
+    QList<QKeySequence> m_shortcutKeys;
 
     QString m_currentFile;
     bool m_fileChosen = false;
@@ -99,6 +128,7 @@ class TfrmSJK : public QWidget {
     QString m_openDialogName;
     QString m_saveDialogName;
     int m_columnBeforeReset = 0;
+    std::chrono::milliseconds m_progressDelay{500};
 };
 
 }  // namespace lumoset

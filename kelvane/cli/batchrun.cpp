@@ -211,9 +211,10 @@ int runBatch(const std::filesystem::path& batchFile, const BatchSettings& settin
              std::ostream& out, std::ostream& err) {
     std::optional<common::FileReader> file;
     try {
-        file.emplace(batchFile);
-        CsvReader reader(
-            [&file](char* buffer, std::size_t size) { return file->read(buffer, size); });
+        file.emplace(batchFile, common::FileReader::Pipes::Read);
+        CsvReader reader([&file](char* buffer, std::size_t size) {
+            return file->read({buffer, size});
+        });
         return Batch(batchFile, settings, out, err).run(reader);
     } catch (const common::RuntimeError& e) {
         err << "kelvane-calc: " << shownPath(batchFile) << ": " << e.what() << "\n";

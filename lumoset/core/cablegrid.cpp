@@ -1,9 +1,11 @@
 #include "cablegrid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
-#include "common/numberformat.h"
 #include "common/numbertext.h"
 #include "common/runtimeerror.h"
 #include "exchangesort.h"
@@ -23,9 +25,45 @@ std::string_view withoutBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The double whose general format is exactly `text`, if there is one: such a
+// text needs no room of its own.
+std::optional<double> numberWithText(std::string_view text) {
+    if (!common::isNumberToken(text))
+        return std::nullopt;
+    double value = 0;
+    try {
+        value = common::parseNumberToken<double>(text);
+    } catch (const common::RuntimeError&) {
+        return std::nullopt;
+    }
+    char buffer[common::kMaxGeneralTextLength];
+    const char* end = common::formatGeneralTo(buffer, value);
+    if (std::string_view(buffer, static_cast<std::size_t>(end - buffer)) != text)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
-CableGrid::CableGrid() : m_rows(1) {}
+CableGrid::Cell CableGrid::Cell::number(double value) noexcept {
+    Cell cell;
+    cell.m_bits = std::bit_cast<std::uint64_t>(value);
+    return cell;
+}
+
+CableGrid::Cell CableGrid::Cell::text(std::uint32_t slot) noexcept {
+    Cell cell;
+    cell.m_bits = kEmpty + 1 + slot;
+    return cell;
+}
+
+double CableGrid::Cell::number() const noexcept {
+    return std::bit_cast<double>(m_bits);
+}
+
+CableGrid::CableGrid() {
+    clear();
+}
 
 void CableGrid::checkRow(int row) const {
     if (row < 0 || row >= rowCount()) {
@@ -33,43 +71,129 @@ void CableGrid::checkRow(int row) const {
     }
 }
 
-const std::string& CableGrid::cell(int row, int column) const {
+void CableGrid::checkCell(int row, int column) const {
     checkRow(row);
     if (column < 0 || column >= kColumnCount) {
         throw common::RuntimeError::listIndexOutOfBounds(column);
     }
-    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-void CableGrid::setCell(int row, int column, std::string text) {
-    cell(row, column);  // bounds
-    m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+std::string_view CableGrid::textOf(Cell cell, CellBuffer& buffer) const {
+    if (cell.isNumber()) {
+        if (buffer.m_number != cell.bits()) {
+            const char* end = common::formatGeneralTo(buffer.m_text.data(), cell.number());
+            buffer.m_size = static_cast<std::size_t>(end - buffer.m_text.data());
+            buffer.m_number = cell.bits();
+        }
+        return {buffer.m_text.data(), buffer.m_size};
+    }
+    if (cell.isEmpty())
+        return {};
+    return m_texts[cell.slot()];
 }
 
-void CableGrid::setRows(std::vector<TextRow> rows) {
-    m_rows = std::move(rows);
-    if (m_rows.empty())
-        m_rows.emplace_back();
+std::string_view CableGrid::cellText(int row, int column, CellBuffer& buffer) const {
+    checkCell(row, column);
+    return textOf(m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], buffer);
+}
+
+std::string CableGrid::cell(int row, int column) const {
+    CellBuffer buffer;
+    return std::string(cellText(row, column, buffer));
+}
+
+TextRow CableGrid::rowTexts(int row) const {
+    checkRow(row);
+    TextRow texts;
+    CellBuffer buffer;
+    const Row& cells = m_rows[static_cast<std::size_t>(row)];
+    for (std::size_t c = 0; c < cells.size(); ++c) texts[c] = textOf(cells[c], buffer);
+    return texts;
+}
+
+CableGrid::Cell CableGrid::makeCell(std::string_view text) {
+    if (text.empty())
+        return Cell();
+    if (const auto value = numberWithText(text))
+        return Cell::number(*value);
+    std::uint32_t slot = 0;
+    if (m_freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(m_texts.size());
+        m_texts.emplace_back(text);
+    } else {
+        slot = m_freeSlots.back();
+        m_texts[slot] = text;
+        m_freeSlots.pop_back();
+    }
+    return Cell::text(slot);
+}
+
+void CableGrid::release(Cell cell) {
+    if (cell.isNumber() || cell.isEmpty())
+        return;
+    m_texts[cell.slot()] = std::string();
+    m_freeSlots.push_back(cell.slot());
+}
+
+void CableGrid::assign(Cell& target, Cell value) {
+    release(target);
+    m_otherCells -= target.isNumber() ? 0 : 1;
+    m_otherCells += value.isNumber() ? 0 : 1;
+    target = value;
+}
+
+void CableGrid::setCell(int row, int column, std::string_view text) {
+    checkCell(row, column);
+    const Cell cell = makeCell(text);
+    assign(m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], cell);
+}
+
+void CableGrid::setRowNumbers(int row, const cablefile::Record<double>& values) {
+    checkRow(row);
+    Row& cells = m_rows[static_cast<std::size_t>(row)];
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        // Every number a file gives is finite; anything else keeps its text.
+        assign(cells[c], std::isfinite(values[c]) ? Cell::number(values[c])
+                                                  : makeCell(common::formatGeneral(values[c])));
+    }
+}
+
+void CableGrid::setRows(const std::vector<TextRow>& rows) {
+    clear();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            insertEmptyRow(rowCount());
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            setCell(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+        }
+    }
 }
 
 void CableGrid::clear() {
-    setRows({});
+    m_rows.clear();
+    m_rows.push_back(Row{});
+    m_otherCells = kColumnCount;
+    m_texts = {};
+    m_freeSlots = {};
 }
 
 void CableGrid::insertEmptyRow(int row) {
     if (row < 0 || row > rowCount()) {
         throw common::RuntimeError::listIndexOutOfBounds(row);
     }
-    m_rows.insert(m_rows.begin() + row, TextRow{});
+    m_rows.insert(static_cast<std::size_t>(row), Row{});
+    m_otherCells += kColumnCount;
 }
 
 int CableGrid::deleteRow(int row) {
     checkRow(row);
+    Row& cells = m_rows[static_cast<std::size_t>(row)];
+    for (Cell& cell : cells) assign(cell, Cell());
     if (rowCount() == 1) {
-        m_rows.front() = TextRow{};
         return 0;
     }
-    m_rows.erase(m_rows.begin() + row);
+    m_rows.erase(static_cast<std::size_t>(row));
+    m_otherCells -= kColumnCount;
     return std::min(row, rowCount() - 1);
 }
 
@@ -89,40 +213,141 @@ std::optional<int> CableGrid::moveRowUp(int row) {
     return row - 1;
 }
 
-void CableGrid::tidyUp() {
-    for (TextRow& row : m_rows) {
-        for (std::string& text : row) {
+std::vector<ChangedCell> CableGrid::tidyUp(const Progress& progress) {
+    std::vector<ChangedCell> changed;
+    if (m_otherCells == 0)
+        return changed;  // every cell a number read from a file
+    const std::size_t rows = m_rows.size();
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (r % kRowsPerReport == 0)
+            report(progress, r, rows);
+        Row& cells = m_rows[r];
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            Cell& cell = cells[c];
+            if (cell.isNumber())
+                continue;  // the general format of a number is always one
+            const std::string_view text =
+                cell.isEmpty() ? std::string_view() : m_texts[cell.slot()];
             const std::string_view token = withoutBlanks(text);
+            std::optional<std::string> tidied;
             if (!common::isNumberToken(token)) {
-                text = "0";
-                continue;
+                tidied = "0";
+            } else {
+                // Only an exponent or a very long text can leave the range of
+                // an extended float; the shape check settles every other cell.
+                const bool longText = token.size() > kLongestReadableText;
+                if (longText || token.find_first_of("eE") != std::string_view::npos) {
+                    const auto value = common::parseNumberText(text);
+                    if (!value) {
+                        tidied = "0";
+                    } else if (longText) {
+                        tidied = common::formatGeneral(*value);
+                    }
+                }
             }
-            // Only an exponent or a very long text can leave the range of an
-            // extended float; the shape check settles every other cell.
-            const bool longText = token.size() > kLongestReadableText;
-            if (!longText && token.find_first_of("eE") == std::string_view::npos)
-                continue;
-            const auto value = common::parseNumberText(text);
-            if (!value) {
-                text = "0";
-            } else if (longText) {
-                text = common::formatGeneral(*value);
+            if (tidied) {
+                changed.push_back({static_cast<int>(r), static_cast<int>(c), std::string(text)});
+                assign(cell, makeCell(*tidied));
             }
         }
     }
+    return changed;
 }
 
-void CableGrid::sortBySection() {
-    std::vector<long double> sections;
-    sections.reserve(m_rows.size());
-    for (const TextRow& row : m_rows) {
-        sections.push_back(common::parseNumberText(row[0]).value_or(0.0L));
+RowOrder CableGrid::sortBySection(const Progress& progress) {
+    // Sections compare by the value of their text as an extended float, so a
+    // number cell is compared by its general format, not by its double.
+    const std::size_t rows = m_rows.size();
+    const std::size_t total = 3 * rows;  // keys, order, moving the rows
+    auto orderReport = [&](std::size_t done, std::size_t) { report(progress, rows + done, total); };
+    CellBuffer buffer;
+    RowOrder order;
+    // Texts of at most 15 digits, as every number cell shows, are told apart
+    // and ordered by a double just as by an extended float: half the memory
+    // and a quicker sort for the usual grid, where column 0 holds nothing but
+    // numbers read from a file. Subnormal doubles are too coarse for that.
+    common::LargeVector<double> sections(rows);
+    std::size_t r = 0;
+    for (; r < rows; ++r) {
+        if (r % kRowsPerReport == 0)
+            report(progress, r, total);
+        const Cell cell = m_rows[r][0];
+        if (!cell.isNumber() ||
+            (cell.number() != 0 && std::fabs(cell.number()) < std::numeric_limits<double>::min()))
+            break;
+        sections[r] = common::parseNumberToken<double>(textOf(cell, buffer));
     }
-    const std::vector<std::size_t> order = exchangeSortOrder(sections);
-    std::vector<TextRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (std::size_t from : order) sorted.push_back(std::move(m_rows[from]));
-    m_rows = std::move(sorted);
+    if (r == rows) {
+        order = exchangeSortOrder(sections, orderReport);
+    } else {
+        sections = {};
+        common::LargeVector<long double> extended(rows);
+        for (r = 0; r < rows; ++r) {
+            if (r % kRowsPerReport == 0)
+                report(progress, r, total);
+            const Cell cell = m_rows[r][0];
+            const std::string_view text = textOf(cell, buffer);
+            extended[r] = cell.isNumber() ? common::parseNumberToken<long double>(text)
+                                          : common::parseNumberText(text).value_or(0.0L);
+        }
+        order = exchangeSortOrder(extended, orderReport);
+    }
+    reorderRows(order,
+                [&](std::size_t done, std::size_t) { report(progress, 2 * rows + done, total); });
+    return order;
+}
+
+void CableGrid::reorderRows(std::span<const std::size_t> order, const Progress& progress) {
+    const std::size_t rows = m_rows.size();
+    if (order.size() != rows) {
+        throw common::RuntimeError::listIndexOutOfBounds(static_cast<int>(order.size()));
+    }
+    std::vector<bool> taken(rows, false);
+    bool moves = false;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t from = order[i];
+        if (from >= rows || taken[from]) {
+            throw common::RuntimeError::listIndexOutOfBounds(static_cast<int>(from));
+        }
+        taken[from] = true;
+        moves = moves || from != i;
+    }
+    if (!moves)
+        return;
+    // Each cycle of the order in turn, one row held aside: no second grid,
+    // which would cost more to allocate than the moves themselves. The rows
+    // further along the cycle are fetched ahead, so that a large grid waits
+    // for its memory once for many rows rather than once per row.
+    constexpr std::size_t kLookahead = 16;
+    std::fill(taken.begin(), taken.end(), false);
+    std::size_t moved = 0;
+    for (std::size_t start = 0; start < rows; ++start) {
+        if (taken[start])
+            continue;
+        const Row first = m_rows[start];
+        std::size_t at = start;
+        std::size_t ahead = start;  // fetched up to here, `lead` rows beyond `at`
+        std::size_t lead = 0;
+        while (order[at] != start) {
+            while (lead < kLookahead && order[ahead] != start) {
+                ahead = order[ahead];
+                const auto* row = reinterpret_cast<const char*>(&m_rows[ahead]);
+                __builtin_prefetch(row);
+                __builtin_prefetch(row + sizeof(Row) - 1);
+                ++lead;
+            }
+            const std::size_t from = order[at];
+            m_rows[at] = m_rows[from];
+            taken[at] = true;
+            at = from;
+            --lead;
+            if (++moved % kRowsPerReport == 0)
+                report(progress, moved, rows);
+        }
+        m_rows[at] = first;
+        taken[at] = true;
+        ++moved;
+    }
 }
 
 }  // namespace lumoset

@@ -10,13 +10,20 @@
 // without the quadratic number of comparisons, so large files sort at once.
 
 #include <cstddef>
-#include <vector>
+#include <span>
+
+#include "common/largeblock.h"
+#include "progress.h"
 
 namespace lumoset {
 
+// An order of rows: entry i is the row that goes to place i.
+using RowOrder = common::LargeVector<std::size_t>;
+
 // The row order after the exchange sort of `keys`: result[i] is the index in
-// `keys` of the row that ends at position i. O(n log n) for distinct keys; for
-// repeated keys at most O(n sqrt n) in total.
-std::vector<std::size_t> exchangeSortOrder(const std::vector<long double>& keys);
+// `keys` of the row that ends at position i. O(n log n) whatever the keys.
+RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& progress = {});
+// The same for keys that a double holds without loss.
+RowOrder exchangeSortOrder(std::span<const double> keys, const Progress& progress = {});
 
 }  // namespace lumoset

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/filestore.h"
@@ -170,6 +173,58 @@ TEST(FileStoreDevice, DevicesAreNotReadAsFiles) {
     if (!fs::exists("/dev/zero"))
         GTEST_SKIP() << "no /dev/zero on this system";
     EXPECT_THROW(common::readFileBytes("/dev/zero"), common::RuntimeError);
+    for (const auto pipes : {common::FileReader::Pipes::Refused, common::FileReader::Pipes::Read})
+        EXPECT_THROW(common::FileReader("/dev/zero", pipes), common::RuntimeError);
+}
+
+// A file read in pieces fills each piece and knows its size from the start.
+TEST_F(FileStoreTest, FileReaderFillsEachPieceOfARegularFile) {
+    const fs::path file = dir / "rows.txt";
+    common::replaceFileContents(file, "0123456789abc");
+    common::FileReader reader(file);
+    EXPECT_EQ(reader.size(), 13U);
+    std::string text;
+    char piece[5];
+    std::vector<std::size_t> counts;
+    while (const std::size_t n = reader.read(piece)) {
+        counts.push_back(n);
+        text.append(piece, n);
+    }
+    EXPECT_EQ(text, "0123456789abc");
+    EXPECT_EQ(counts, (std::vector<std::size_t>{5, 5, 3}));
+    EXPECT_EQ(errorOf([&] { common::FileReader{dir / "missing.txt"}; }), "File not found");
+    EXPECT_EQ(errorOf([&] { common::FileReader{dir}; }), "File access denied");
+}
+
+// A pipe is refused unless the caller reads it as it comes; then each read
+// hands over what the writer has written so far, while the writer waits for
+// it to be taken.
+TEST_F(FileStoreTest, FileReaderReadsAPipeAsItComes) {
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(errorOf([&] { common::FileReader{pipe}; }), "File access denied");
+
+    std::promise<void> taken;
+    std::thread writer([&pipe, done = taken.get_future()] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, "first\n", 6), 6);
+        // A reader that waited for a full piece would only see both lines
+        // together once this gives up.
+        done.wait_for(std::chrono::seconds(5));
+        EXPECT_EQ(::write(fd, "second\n", 7), 7);
+        ::close(fd);
+    });
+    common::FileReader reader(pipe, common::FileReader::Pipes::Read);
+    char piece[64];
+    const std::size_t first = reader.read(piece);
+    taken.set_value();
+    EXPECT_EQ(std::string(piece, first), "first\n");
+    std::string rest;
+    while (const std::size_t n = reader.read(piece)) rest.append(piece, n);
+    writer.join();
+    EXPECT_EQ(rest, "second\n");
+    EXPECT_EQ(reader.size(), 0U);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numberformat.h"
@@ -45,6 +48,76 @@ TEST(GeneralFormat, Table) {
     for (const auto& c : kGeneral) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(common::formatGeneral(c.value), c.text);
+    }
+}
+
+// The significant digits of a general-format text and the power of ten of
+// the first one: "0.00125" -> {"125", -3}, "1.5E20" -> {"15", 20}.
+std::pair<std::string, int> digitsOf(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    int exponent = 0;
+    if (const auto e = text.find('E'); e != std::string_view::npos) {
+        exponent = std::stoi(std::string(text.substr(e + 1)));
+        text = text.substr(0, e);
+    }
+    const auto point = text.find('.');
+    const std::size_t integerLength = point == std::string_view::npos ? text.size() : point;
+    std::string digits;
+    for (char c : text) {
+        if (c != '.')
+            digits += c;
+    }
+    const auto first = digits.find_first_not_of('0');
+    exponent += static_cast<int>(integerLength) - 1 - static_cast<int>(first);
+    digits = digits.substr(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, exponent};
+}
+
+// The documented rounding done with the C library: 18 correctly rounded
+// digits, then rounded to 15 on those digits, halves away from zero.
+std::pair<std::string, int> fifteenDigitsOf(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
+    int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        int i = 14;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, exponent};
+}
+
+// Doubles of every size and of few or many digits, as files and grids hold
+// them: the text has the value's digits rounded as documented, whether the
+// shortest form of the double is short or not.
+TEST(GeneralFormat, DoublesGetTheirDigitsRoundedToFifteen) {
+    std::mt19937_64 random(15);
+    auto check = [](double value) {
+        if (!std::isfinite(value) || value == 0)
+            return;
+        const std::string text = common::formatGeneral(value);
+        ASSERT_EQ(digitsOf(text), fifteenDigitsOf(value)) << text;
+        char buffer[common::kMaxGeneralTextLength];
+        ASSERT_EQ(std::string(buffer, common::formatGeneralTo(buffer, value)), text);
+    };
+    for (int i = 0; i < 100000; ++i) {
+        check(std::bit_cast<double>(random()));  // any double at all
+        const int power = static_cast<int>(random() % 26) - 8;
+        const auto digits = static_cast<double>(random() % 100000000);
+        check(digits * std::pow(10.0, power - 8));  // few digits, fixed and scientific
+        check(-std::ldexp(static_cast<double>(random() >> 11), power - 53));  // all 17
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -140,6 +142,41 @@ TEST(NumberToken, EveryTokenReadsAsTheNearestValue) {
         EXPECT_EQ(common::parseNumberToken<float>(t), f);
         EXPECT_EQ(common::parseNumberToken<double>(t), d);
         EXPECT_EQ(common::parseNumberToken<long double>(t), ld);
+    }
+}
+
+// Random number texts of the lengths and exponents the readers meet: each
+// converts to the value the C library finds nearest, for every type.
+TEST(NumberToken, RandomTextsGiveTheNearestValue) {
+    std::mt19937 random(2718);
+    auto digits = [&](int most) {
+        std::string out(std::uniform_int_distribution<std::size_t>(0, most)(random), '0');
+        for (char& c : out) c = static_cast<char>('0' + random() % 10);
+        return out;
+    };
+    auto same = [](auto a, auto b) { return a == b && std::signbit(a) == std::signbit(b); };
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const std::string integer = digits(22);
+        const std::string fraction = random() % 2 ? "." + digits(22) : "";
+        if (integer.empty() && fraction.size() < 2)
+            continue;  // no digit at all
+        text += integer + fraction;
+        if (random() % 2) {
+            text += random() % 2 ? "e" : "E-";
+            text += std::to_string(random() % 40);
+        }
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(
+            same(common::parseNumberToken<double>(text), std::strtod(text.c_str(), nullptr)));
+        ASSERT_TRUE(
+            same(common::parseNumberToken<long double>(text), std::strtold(text.c_str(), nullptr)));
+        const float nearest = std::strtof(text.c_str(), nullptr);
+        if (std::isinf(nearest)) {
+            ASSERT_THROW(common::parseNumberToken<float>(text), RuntimeError);
+        } else {
+            ASSERT_TRUE(same(common::parseNumberToken<float>(text), nearest));
+        }
     }
 }
 

@@ -50,7 +50,7 @@ QString letters(const CableGridModel& model) {
 
 std::vector<std::string> sections(const CableGridModel& model) {
     std::vector<std::string> out;
-    for (const auto& row : model.grid().rows()) out.push_back(row[0]);
+    for (int r = 0; r < model.rowCount(); ++r) out.push_back(model.grid().cell(r, 0));
     return out;
 }
 

@@ -52,19 +52,19 @@ class FrmSJKFaceTest : public QObject {
                                  << "按截面从大到小排列";
         QTest::newRow("help") << "btnHelp"
                               << "帮助"
-                              << "显示数据格式要求";
+                              << "显示数据格式要求 (F1)";
         QTest::newRow("new cable") << "btnNew"
                                    << "新电缆"
                                    << "增加新的电缆种类";
         QTest::newRow("open") << "btnOpen"
                               << "打开"
-                              << "打开现有的电缆数据库";
+                              << "打开现有的电缆数据库 (Ctrl+O)";
         QTest::newRow("save") << "btnSave"
                               << "保存"
-                              << "保存当前电缆数据";
+                              << "保存当前电缆数据 (Ctrl+S)";
         QTest::newRow("save as") << "btnSaveAs"
                                  << "另存为"
-                                 << "当前电缆换名存盘";
+                                 << "当前电缆换名存盘 (Ctrl+Shift+S)";
         QTest::newRow("exit, without a hint") << "btnExit"
                                               << "退出"
                                               << "";

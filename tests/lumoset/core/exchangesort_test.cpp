@@ -7,8 +7,12 @@
 
 namespace {
 
-using lumoset::exchangeSortOrder;
 using Order = std::vector<std::size_t>;
+
+Order exchangeSortOrder(const std::vector<long double>& keys) {
+    const auto order = lumoset::exchangeSortOrder(keys);
+    return Order(order.begin(), order.end());
+}
 
 // The sort as the editor defines it, one comparison and exchange at a time.
 Order byExchanges(const std::vector<long double>& keys) {
@@ -76,6 +80,19 @@ TEST(ExchangeSort, MatchesTheExchangeProcedureOnALargeGridWithRepeats) {
         keys.push_back(std::uniform_int_distribution<int>(0, 60)(random));
     }
     EXPECT_EQ(exchangeSortOrder(keys), byExchanges(keys));
+}
+
+// A few sections repeated many times: long runs of equal rows that turn over
+// many times, and swallow many rows, before they settle.
+TEST(ExchangeSort, MatchesTheExchangeProcedureWithLongRunsOfEqualSections) {
+    std::mt19937 random(12);
+    for (int distinct : {2, 3, 12}) {
+        std::vector<long double> keys;
+        for (int i = 0; i < 2500; ++i) {
+            keys.push_back(std::uniform_int_distribution<int>(1, distinct)(random));
+        }
+        EXPECT_EQ(exchangeSortOrder(keys), byExchanges(keys)) << distinct << " sections";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Saves pictures of Lumoset's windows for review: the editor at start, the
-// editor with a sample cable file loaded, and the help window.
+// editor with a sample cable file loaded, the help window, and the progress
+// of opening a large file.
 //
 //   lumoset_grab <output folder> [cable data file]     (under xvfb-run for the real fonts)
 //
@@ -8,11 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "common/filestore.h"
 #include "lumoset/application.h"
@@ -92,5 +97,26 @@ int main(int argc, char* argv[]) {
         memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum() * page / 3);
         ok = save(&window.helpWindow(), out, QStringLiteral("lumoset-help-%1.png").arg(page)) && ok;
     }
+    window.helpWindow().hide();
+
+    // The progress of opening a large file, caught half way through.
+    std::string large;
+    for (int i = 0; i < 5000; ++i) large += kSample;
+    const QString largeFile = samples.filePath(QStringLiteral("large.txt"));
+    common::replaceFileContents(QFile::encodeName(largeFile).toStdString(), large);
+    window.setProgressDelay(std::chrono::milliseconds(0));
+    bool grabbed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = window.findChild<QProgressDialog*>();
+        if (grabbed || !dialog || !dialog->isVisible() || dialog->value() < 300)
+            return;
+        grabbed = true;
+        ok = save(dialog, out, QStringLiteral("lumoset-progress.png")) && ok;
+    });
+    watch.start(0);
+    fake.openFileAnswers.push_back(largeFile);
+    window.btnOpenClick();
+    ok = grabbed && ok;
     return ok && fake.errors.isEmpty() ? 0 : 1;
 }

@@ -62,15 +62,19 @@ Layout* tightLayout(QWidget* owner, int margin = 0, int spacing = 0) {
 }
 
 // Speed buttons take no focus, so clicking one never runs a box's exit check.
-QToolButton* speedButton(QWidget* parent, const char* name, ToolIcon icon, const char* hint) {
+QToolButton* speedButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(toolIcon(icon));
+    button->setIcon(icon);
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(tr8(hint));
     return button;
+}
+
+QToolButton* speedButton(QWidget* parent, const char* name, ToolIcon icon, const char* hint) {
+    return speedButton(parent, name, toolIcon(icon), hint);
 }
 
 QLabel* label(QWidget* parent, const char* text) {
@@ -248,7 +252,8 @@ QGroupBox* buildBreakerGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     auto* row = new QHBoxLayout(group);
     row->setSpacing(s(4));
     c.cmbSwitchCurrent = dropDownList(group, "cmbSwitchCurrent", kSwitchCurrentItems, s(101));
-    c.btnIdz3K2 = speedButton(group, "btnIdz3K2", ToolIcon::TripMultiple, "自动开关瞬动倍数");
+    // The same picture as the tool bar's btnIdz3K, drawn once for both.
+    c.btnIdz3K2 = speedButton(group, "btnIdz3K2", c.btnIdz3K->icon(), "自动开关瞬动倍数");
     row->addWidget(c.cmbSwitchCurrent);
     row->addWidget(label(group, "A"));
     row->addStretch(1);

@@ -148,16 +148,20 @@ void drawBars(QPainter& p, const ChartLayout& g, const std::vector<BarShape>& ba
               const ChartSeries& series) {
     const QPolygon outline = boxOutline(g);
     const QPen edge(toQColor(look::kBarEdge));
+    const std::vector<bool> hidden = paintedOver(bars);
     bool edged = true;
     p.setPen(edge);
-    for (const BarShape& b : bars) {
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (hidden[i])
+            continue;
+        const BarShape& b = bars[i];
         const QColor colour = toQColor(series.points[static_cast<std::size_t>(b.index)].color);
         const int x = b.front.x, y = b.front.y, w = b.front.width, h = b.front.height;
         const int ddx = b.depthX, ddy = b.depthY;
         p.setClipping(!wellInside(outline, QRect(QPoint(x, y - ddy), QPoint(x + w + ddx, y + h))));
         // Bars a few pixels wide would be nothing but edges.
-        if (edged != (w >= 4)) {
-            edged = w >= 4;
+        if (edged != (w >= kEdgedBarWidth)) {
+            edged = w >= kEdgedBarWidth;
             p.setPen(edged ? edge : QPen(Qt::NoPen));
         }
         if (p.brush().color() != colour || p.brush().style() != Qt::SolidPattern)

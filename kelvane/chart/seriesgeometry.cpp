@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kelvane::chart {
 
@@ -63,6 +64,36 @@ std::vector<BarShape> barShapes(const ChartLayout& layout, const ChartSeries& se
         bars.push_back({k, Rect{x0 + shiftX, top - shiftY, x1 - x0, bottom - top}, depthX, depthY});
     }
     return bars;
+}
+
+std::vector<bool> paintedOver(const std::vector<BarShape>& bars) {
+    std::vector<bool> hidden(bars.size(), false);
+    std::size_t start = 0;
+    while (start < bars.size()) {
+        // A run of bars on the same columns.
+        std::size_t end = start + 1;
+        const Rect& f = bars[start].front;
+        while (end < bars.size() && bars[end].front.x == f.x && bars[end].front.width == f.width)
+            ++end;
+        if (f.width < kEdgedBarWidth) {
+            // From the last bar back: a bar is hidden when a later one spans it.
+            // The span kept is always one later bar's: the first from the back,
+            // replaced by any that reaches past it both ways.
+            int top = std::numeric_limits<int>::max();
+            int bottom = std::numeric_limits<int>::min();
+            for (std::size_t i = end; i-- > start;) {
+                const Rect& r = bars[i].front;
+                if (r.y >= top && r.bottom() <= bottom) {
+                    hidden[i] = true;
+                } else if (r.y <= top && r.bottom() >= bottom) {
+                    top = r.y;
+                    bottom = r.bottom();
+                }
+            }
+        }
+        start = end;
+    }
+    return hidden;
 }
 
 std::vector<LinePoint> linePoints(const ChartLayout& layout, const ChartSeries& series) {

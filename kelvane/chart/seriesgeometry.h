@@ -31,6 +31,16 @@ struct BarShape {
 // box, in index order. A bar is 70 % of a section wide and stands on zero.
 std::vector<BarShape> barShapes(const ChartLayout& layout, const ChartSeries& series, BarSlot slot);
 
+// Which of `bars` (of one series, in drawing order) a later bar paints over
+// completely, so they need not be drawn. Only bars under 4 pixels wide, which
+// are drawn as one filled outline without edges, can be: a later bar on the
+// same columns whose front reaches at least as high and as low holds the
+// earlier outline, and where the two meet they share the same edge, so the
+// later fill covers every pixel of the earlier one. On a crowded axis most
+// bars share their columns with their neighbours.
+inline constexpr int kEdgedBarWidth = 4;
+std::vector<bool> paintedOver(const std::vector<BarShape>& bars);
+
 // The line's points for the sections in view and one beyond
 // each end, so the line runs out of the plot instead of stopping short.
 struct LinePoint {

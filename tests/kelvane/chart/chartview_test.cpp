@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chartsamples.h"
 #include "kelvane/chart/chartside.h"
@@ -162,6 +165,47 @@ class ChartViewTest : public QObject {
                 }
             }
             QVERIFY2(seen, qPrintable(QString::number(b.index)));
+        }
+    }
+
+    // The bars the chart leaves out as painted over must leave no pixel of
+    // their own: on a crowded axis, in and out of a zoom, filling every bar's
+    // outline as the chart does gives the picture of filling only the others.
+    void barsLeftOutArePaintedOverToTheLastPixel() {
+        TCableString crowded;
+        samples::fillSyntheticTable(crowded, 1000);
+        const ChartData data = samples::calculateChart(crowded, kelvane::startInputs(250));
+        const Scales scales = resolveScales(data);
+        for (const double last : {999.0, 400.0}) {
+            Scales zoomed = scales;
+            zoomed.bottom.maximum = last;
+            const ChartLayout g(385, 336, zoomed, data, ChartFonts());
+            for (const auto& [series, slot] :
+                 {std::pair{&data.series1, BarSlot::Rear}, {&data.series2, BarSlot::Front}}) {
+                const std::vector<BarShape> bars = barShapes(g, *series, slot);
+                const std::vector<bool> hidden = paintedOver(bars);
+                QVERIFY(std::count(hidden.begin(), hidden.end(), true) > 0);
+                auto draw = [&](bool all) {
+                    QImage image(g.width(), g.height(), QImage::Format_RGB32);
+                    image.fill(Qt::white);
+                    QPainter p(&image);
+                    p.setPen(Qt::NoPen);
+                    for (std::size_t i = 0; i < bars.size(); ++i) {
+                        if (!all && hidden[i])
+                            continue;
+                        const BarShape& b = bars[i];
+                        const int x = b.front.x, y = b.front.y, w = b.front.width,
+                                  h = b.front.height, dx = b.depthX, dy = b.depthY;
+                        p.setBrush(QColor::fromHsv(static_cast<int>(i * 7 % 360), 200, 200));
+                        p.drawPolygon(
+                            QPolygon({QPoint(x, y + h), QPoint(x, y), QPoint(x + dx, y - dy),
+                                      QPoint(x + w + dx, y - dy), QPoint(x + w + dx, y + h - dy),
+                                      QPoint(x + w, y + h)}));
+                    }
+                    return image;
+                };
+                QCOMPARE(draw(false), draw(true));
+            }
         }
     }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "chartfixtures.h"
 
 namespace kelvane::chart {
@@ -61,6 +64,58 @@ TEST(BarShapes, AreClippedToThePlotAndLeftOutOfView) {
     const int shiftY = g.T() - high.front.y;
     EXPECT_GE(shiftY, 0);
     EXPECT_LE(shiftY, g.dy());
+}
+
+TEST(PaintedOver, OnlyAnUnedgedBarSpannedByALaterOneOnItsColumns) {
+    // Bars as {x, top, width, bottom}; each case asks which bars are hidden.
+    struct Bar {
+        int x, top, width, bottom;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bar> bars;
+        std::vector<bool> hidden;
+    };
+    const Case cases[] = {
+        {"a taller later bar hides", {{10, 50, 1, 100}, {10, 40, 1, 100}}, {true, false}},
+        {"the same span hides", {{10, 50, 1, 100}, {10, 50, 1, 100}}, {true, false}},
+        {"a shorter later bar does not", {{10, 40, 1, 100}, {10, 50, 1, 100}}, {false, false}},
+        {"nor one reaching less low", {{10, 50, 2, 100}, {10, 40, 2, 90}}, {false, false}},
+        {"nor one a column off", {{10, 50, 1, 100}, {11, 40, 1, 100}}, {false, false}},
+        {"nor one of another width", {{10, 50, 1, 100}, {10, 40, 2, 100}}, {false, false}},
+        {"edged bars never", {{10, 50, 4, 100}, {10, 40, 4, 100}}, {false, false}},
+        {"a bar between does not break the cover",
+         {{10, 60, 1, 100}, {10, 45, 1, 100}, {10, 70, 1, 100}, {10, 40, 1, 100}},
+         {true, true, true, false}},
+        {"two partial covers are no cover",
+         {{10, 40, 1, 100}, {10, 30, 1, 80}, {10, 60, 1, 110}},
+         {false, false, false}},
+        {"runs are judged apart",
+         {{10, 50, 1, 100}, {10, 40, 1, 100}, {12, 70, 1, 100}, {12, 20, 1, 100}},
+         {true, false, true, false}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BarShape> bars;
+        for (const Bar& b : c.bars) {
+            bars.push_back(
+                {static_cast<int>(bars.size()), Rect{b.x, b.top, b.width, b.bottom - b.top}, 5, 5});
+        }
+        EXPECT_EQ(paintedOver(bars), c.hidden);
+    }
+}
+
+TEST(PaintedOver, HidesMostBarsOfACrowdedAxis) {
+    const ChartData data = calculatedData(1000);
+    const ChartLayout g = layoutFor(data);
+    const auto bars = barShapes(g, data.series1, BarSlot::Rear);
+    const auto hidden = paintedOver(bars);
+    const auto shown = std::count(hidden.begin(), hidden.end(), false);
+    // The last bar is always drawn; of 1,000 on some 250 columns, most are not.
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_FALSE(hidden.back());
+    EXPECT_LT(shown, static_cast<long>(bars.size()) / 2);
 }
 
 TEST(HasVisiblePoint, NeedsAPointWithinTheBottomRange) {

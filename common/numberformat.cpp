@@ -12,7 +12,6 @@ namespace common {
 namespace {
 
 constexpr int kExtendedDigits = 18;
-constexpr int kGeneralDigits = 15;
 
 // A finite, non-zero magnitude as decimal digits d1 d2 ... with the value
 // 0.d1d2... x 10^pointPosition.

@@ -11,6 +11,9 @@
 
 namespace common {
 
+// The significant digits the general format shows at most.
+inline constexpr int kGeneralDigits = 15;
+
 // Shortest text with at most 15 significant digits: fixed notation for 0 and for
 // magnitudes from 0.0001 up to below 10^15 (no trailing zeros, no point for whole
 // numbers), otherwise scientific with an upper-case "E" and an exponent without

@@ -1,8 +1,11 @@
 #include "cablegrid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -41,6 +44,21 @@ std::optional<double> numberWithText(std::string_view text) {
     if (std::string_view(buffer, static_cast<std::size_t>(end - buffer)) != text)
         return std::nullopt;
     return value;
+}
+
+// Whether the general format of the normal double `value` reads back as
+// `value` itself: when its shortest digits are at most 15, which the general
+// format then shows unchanged. That settles most sections without making and
+// reading their text.
+bool showsItsOwnDigits(double value) {
+    char buffer[32];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                        std::chars_format::scientific);
+    // "d.ddde+dd" or "de+dd"
+    const auto* e = static_cast<const char*>(
+        std::memchr(buffer, 'e', static_cast<std::size_t>(shortest.ptr - buffer)));
+    const std::ptrdiff_t digits = e - buffer - (e - buffer > 1 ? 1 : 0);
+    return digits <= common::kGeneralDigits;
 }
 
 }  // namespace
@@ -267,6 +285,8 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
     // and a quicker sort for the usual grid, where column 0 holds nothing but
     // numbers read from a file. Subnormal doubles are too coarse for that.
     common::LargeVector<double> sections(rows);
+    std::uint64_t lastBits = ~std::uint64_t{0};  // a NaN: no section yet
+    double lastSection = 0;
     std::size_t r = 0;
     for (; r < rows; ++r) {
         if (r % kRowsPerReport == 0)
@@ -275,7 +295,13 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
         if (!cell.isNumber() ||
             (cell.number() != 0 && std::fabs(cell.number()) < std::numeric_limits<double>::min()))
             break;
-        sections[r] = common::parseNumberToken<double>(textOf(cell, buffer));
+        if (cell.bits() != lastBits) {
+            lastBits = cell.bits();
+            lastSection = showsItsOwnDigits(cell.number())
+                              ? cell.number()
+                              : common::parseNumberToken<double>(textOf(cell, buffer));
+        }
+        sections[r] = lastSection;
     }
     if (r == rows) {
         order = exchangeSortOrder(sections, orderReport);
@@ -292,6 +318,7 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
         }
         order = exchangeSortOrder(extended, orderReport);
     }
+    common::LargeVector<double>().swap(sections);  // room for the rows in their new order
     reorderRows(order,
                 [&](std::size_t done, std::size_t) { report(progress, 2 * rows + done, total); });
     return order;
@@ -314,39 +341,77 @@ void CableGrid::reorderRows(std::span<const std::size_t> order, const Progress& 
     }
     if (!moves)
         return;
-    // Each cycle of the order in turn, one row held aside: no second grid,
-    // which would cost more to allocate than the moves themselves. The rows
-    // further along the cycle are fetched ahead, so that a large grid waits
-    // for its memory once for many rows rather than once per row.
-    constexpr std::size_t kLookahead = 16;
+    // Rows move along the cycles of the order in place: no second grid,
+    // whose fresh memory would cost more than the moves themselves. Walking
+    // one cycle, each row waits for the place of the next to be read, so on a
+    // grid far larger than the processor's caches several walks go on at
+    // once, each from a row no walk has reached yet, and each fetches its
+    // next row and next place a round ahead. A walk ends where it meets the
+    // first row of a walk (its own or another's): those rows are held aside
+    // when their walk starts, and go to the row before them when a walk
+    // reaches them. Every walk that ends takes one row held aside, and every
+    // walk that starts holds one, so no more are held than walks go on.
+    constexpr std::size_t kWalks = 16;
+    struct Walk {
+        std::size_t at = 0;    // the row to fill
+        std::size_t next = 0;  // the row that fills it
+        bool toFirst = false;  // `next` is the first row of a walk, held aside
+        bool busy = false;
+    };
+    std::array<Walk, kWalks> walks{};
+    constexpr std::size_t kFree = ~std::size_t{0};
+    std::array<std::size_t, kWalks> heldFrom;  // the row each holds, or kFree
+    heldFrom.fill(kFree);
+    std::array<Row, kWalks> held;
     std::fill(taken.begin(), taken.end(), false);
+    auto follow = [&](Walk& walk) {
+        walk.next = order[walk.at];
+        walk.toFirst = taken[walk.next];
+        if (!walk.toFirst) {
+            taken[walk.next] = true;
+            __builtin_prefetch(&order[walk.next]);
+            const auto* row = reinterpret_cast<const char*>(&m_rows[walk.next]);
+            __builtin_prefetch(row);
+            __builtin_prefetch(row + sizeof(Row) / 2);
+            __builtin_prefetch(row + sizeof(Row) - 1);
+        }
+    };
+    std::size_t scan = 0;  // rows before it are taken or stay
+    auto start = [&](Walk& walk) {
+        while (scan < rows && (taken[scan] || order[scan] == scan)) ++scan;
+        walk.busy = scan < rows;
+        if (!walk.busy)
+            return;
+        taken[scan] = true;
+        const auto slot = static_cast<std::size_t>(
+            std::find(heldFrom.begin(), heldFrom.end(), kFree) - heldFrom.begin());
+        heldFrom[slot] = scan;
+        held[slot] = m_rows[scan];
+        walk.at = scan;
+        follow(walk);
+    };
     std::size_t moved = 0;
-    for (std::size_t start = 0; start < rows; ++start) {
-        if (taken[start])
-            continue;
-        const Row first = m_rows[start];
-        std::size_t at = start;
-        std::size_t ahead = start;  // fetched up to here, `lead` rows beyond `at`
-        std::size_t lead = 0;
-        while (order[at] != start) {
-            while (lead < kLookahead && order[ahead] != start) {
-                ahead = order[ahead];
-                const auto* row = reinterpret_cast<const char*>(&m_rows[ahead]);
-                __builtin_prefetch(row);
-                __builtin_prefetch(row + sizeof(Row) - 1);
-                ++lead;
+    for (Walk& walk : walks) start(walk);
+    for (bool busy = true; busy;) {
+        busy = false;
+        for (Walk& walk : walks) {
+            if (!walk.busy)
+                continue;
+            busy = true;
+            if (walk.toFirst) {
+                const auto slot = static_cast<std::size_t>(
+                    std::find(heldFrom.begin(), heldFrom.end(), walk.next) - heldFrom.begin());
+                m_rows[walk.at] = held[slot];
+                heldFrom[slot] = kFree;
+                start(walk);
+            } else {
+                m_rows[walk.at] = m_rows[walk.next];
+                walk.at = walk.next;
+                follow(walk);
             }
-            const std::size_t from = order[at];
-            m_rows[at] = m_rows[from];
-            taken[at] = true;
-            at = from;
-            --lead;
             if (++moved % kRowsPerReport == 0)
                 report(progress, moved, rows);
         }
-        m_rows[at] = first;
-        taken[at] = true;
-        ++moved;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "exchangesort.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <numeric>
@@ -130,16 +131,64 @@ void orderOfEqualKeys(std::span<const std::uint32_t> members,
 }
 
 template <typename Key>
-RowOrder exchangeSortOrderOf(std::span<const Key> keys, const Progress& progress) {
-    const std::size_t n = keys.size();
-    // The rows by key, equal keys in file order. Sorting the keys beside
-    // their row numbers keeps the sort reading memory in order, and needs
-    // no room beside them.
-    common::LargeVector<std::pair<Key, std::uint32_t>> byKey(n);
-    for (std::size_t i = 0; i < n; ++i) byKey[i] = {keys[i], static_cast<std::uint32_t>(i)};
+using KeyedRows = common::LargeVector<std::pair<Key, std::uint32_t>>;
+
+// Puts `byKey` in ascending order of key, equal keys keeping their order.
+void sortByKey(KeyedRows<long double>& byKey) {
+    // Comparing the row numbers too keeps the order of equal keys without
+    // the room a stable sort needs beside the array.
     std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
         return a.first < b.first || (a.first == b.first && a.second < b.second);
     });
+}
+
+// The bits of a double as an unsigned number that orders as the double
+// does, -0 and 0 alike.
+std::uint64_t orderedBits(double key) {
+    const auto bits = std::bit_cast<std::uint64_t>(key + 0.0);  // -0 + 0 is 0
+    return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
+}
+
+// Doubles are put in order by their bits, a few binary digits at a time from
+// the lowest, each pass keeping the order of the one before: a handful of
+// straight passes through the array whatever the keys, where a comparison
+// sort of a million rows jumps about memory far larger than the caches. A
+// pass whose digit is the same for every key is left out.
+void sortByKey(KeyedRows<double>& byKey) {
+    constexpr int kDigitBits = 11;
+    constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    const std::size_t n = byKey.size();
+    std::vector<std::array<std::size_t, kDigits>> counts(kPasses);
+    for (const auto& entry : byKey) {
+        const std::uint64_t bits = orderedBits(entry.first);
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[static_cast<std::size_t>(pass)][(bits >> (pass * kDigitBits)) & (kDigits - 1)];
+    }
+    KeyedRows<double> sorted;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::array<std::size_t, kDigits>& next = counts[static_cast<std::size_t>(pass)];
+        if (std::find(next.begin(), next.end(), n) != next.end())
+            continue;  // one digit for all
+        std::size_t start = 0;
+        for (std::size_t& count : next) start += std::exchange(count, start);
+        sorted.resize(n);
+        for (const auto& entry : byKey) {
+            const std::uint64_t bits = orderedBits(entry.first);
+            sorted[next[(bits >> (pass * kDigitBits)) & (kDigits - 1)]++] = entry;
+        }
+        byKey.swap(sorted);
+    }
+}
+
+template <typename Key>
+RowOrder exchangeSortOrderOf(std::span<const Key> keys, const Progress& progress) {
+    const std::size_t n = keys.size();
+    // The rows by key, equal keys in file order. Sorting the keys beside
+    // their row numbers keeps the sort reading memory in order.
+    KeyedRows<Key> byKey(n);
+    for (std::size_t i = 0; i < n; ++i) byKey[i] = {keys[i], static_cast<std::uint32_t>(i)};
+    sortByKey(byKey);
     report(progress, n / 3, n);
 
     RowOrder order;

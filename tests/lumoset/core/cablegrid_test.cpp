@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -248,6 +249,37 @@ TEST(CableGrid, TidyUpAndSortSayWhatTheyChanged) {
     grid.reorderRows(back);
     for (const auto& cell : changed) grid.setCell(cell.row, cell.column, cell.before);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(grid.rowTexts(r), before[static_cast<std::size_t>(r)]);
+}
+
+// Orders of every shape: one long cycle, many short ones, rows that stay,
+// and more cycles than rows moved at a time.
+TEST(CableGrid, ReorderPutsEveryRowWhereTheOrderSays) {
+    std::mt19937 random(3003);
+    for (int round = 0; round < 200; ++round) {
+        const int rows = std::uniform_int_distribution<int>(1, 300)(random);
+        CableGrid grid;
+        for (int r = 1; r < rows; ++r) grid.insertEmptyRow(0);
+        for (int r = 0; r < rows; ++r) grid.setCell(r, 3, std::to_string(r));
+        std::vector<std::size_t> order(static_cast<std::size_t>(rows));
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        // Shuffles a random share of the rows among themselves.
+        const int share = std::uniform_int_distribution<int>(0, 100)(random);
+        std::vector<std::size_t> picked;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (std::uniform_int_distribution<int>(1, 100)(random) <= share)
+                picked.push_back(i);
+        }
+        std::vector<std::size_t> shuffled = picked;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        for (std::size_t i = 0; i < picked.size(); ++i) order[picked[i]] = shuffled[i];
+
+        grid.reorderRows(order);
+        ASSERT_EQ(grid.rowCount(), rows);
+        for (int r = 0; r < rows; ++r) {
+            ASSERT_EQ(grid.cell(r, 3), std::to_string(order[static_cast<std::size_t>(r)]))
+                << "round " << round << " row " << r;
+        }
+    }
 }
 
 TEST(CableGrid, RejectsAnOrderThatIsNoPermutation) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -93,6 +95,55 @@ TEST(ExchangeSort, MatchesTheExchangeProcedureWithLongRunsOfEqualSections) {
         }
         EXPECT_EQ(exchangeSortOrder(keys), byExchanges(keys)) << distinct << " sections";
     }
+}
+
+// Keys a double holds take their own way to the order, by the bits of the
+// double: negative keys, zero of either sign (equal keys), neighbouring
+// doubles and keys far apart must still give the exchange order.
+TEST(ExchangeSort, DoubleKeysGiveTheExchangeOrder) {
+    const double kKeys[] = {-0.0,
+                            0.0,
+                            -1.5,
+                            1.5,
+                            2.5,
+                            -2.5,
+                            1e300,
+                            -1e300,
+                            1e-300,
+                            std::nextafter(1.5, 2.0),
+                            std::nextafter(1.5, 1.0),
+                            70,
+                            std::numeric_limits<double>::infinity()};
+    std::mt19937 random(1986);
+    for (int round = 0; round < 2000; ++round) {
+        const int size = std::uniform_int_distribution<int>(0, 40)(random);
+        const int distinct = std::uniform_int_distribution<int>(1, std::size(kKeys))(random);
+        std::vector<double> keys;
+        std::vector<long double> extended;
+        for (int i = 0; i < size; ++i) {
+            keys.push_back(kKeys[std::uniform_int_distribution<int>(0, distinct - 1)(random)]);
+            extended.push_back(keys.back());
+        }
+        const auto order = lumoset::exchangeSortOrder(keys);
+        ASSERT_EQ(Order(order.begin(), order.end()), byExchanges(extended)) << "round " << round;
+    }
+    const std::vector<double> zeros = {-0.0, 0.0, -1};
+    const auto order = lumoset::exchangeSortOrder(zeros);
+    EXPECT_EQ(Order(order.begin(), order.end()), (Order{2, 1, 0}));
+}
+
+// Enough rows that every digit of the bits takes part, few enough different
+// keys that equal keys are common.
+TEST(ExchangeSort, DoubleKeysOfALargeGridGiveTheExchangeOrder) {
+    std::mt19937 random(44);
+    std::vector<double> keys;
+    std::vector<long double> extended;
+    for (int i = 0; i < 3000; ++i) {
+        keys.push_back(std::uniform_int_distribution<int>(-400, 400)(random) * 0.37);
+        extended.push_back(keys.back());
+    }
+    const auto order = lumoset::exchangeSortOrder(keys);
+    EXPECT_EQ(Order(order.begin(), order.end()), byExchanges(extended));
 }
 
 }  // namespace

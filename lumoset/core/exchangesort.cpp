@@ -159,6 +159,22 @@ void sortByKey(KeyedRows<double>& byKey) {
     constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
     constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
     const std::size_t n = byKey.size();
+    // Keys already in order need no pass, and keys in reverse order, no two
+    // equal, only turning round; a file is often saved in one or the other.
+    bool ascending = true;
+    bool descending = true;
+    for (std::size_t i = 1; i < n && (ascending || descending); ++i) {
+        const std::uint64_t before = orderedBits(byKey[i - 1].first);
+        const std::uint64_t bits = orderedBits(byKey[i].first);
+        ascending = ascending && before <= bits;
+        descending = descending && before > bits;
+    }
+    if (ascending)
+        return;
+    if (descending) {
+        std::reverse(byKey.begin(), byKey.end());
+        return;
+    }
     std::vector<std::array<std::size_t, kDigits>> counts(kPasses);
     for (const auto& entry : byKey) {
         const std::uint64_t bits = orderedBits(entry.first);

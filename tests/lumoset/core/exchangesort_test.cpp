@@ -132,6 +132,22 @@ TEST(ExchangeSort, DoubleKeysGiveTheExchangeOrder) {
     EXPECT_EQ(Order(order.begin(), order.end()), (Order{2, 1, 0}));
 }
 
+// Keys already in order, or in reverse order, skip the sort of the bits:
+// equal keys (zero of either sign among them) must still find the exchange
+// order, which is not simply the reverse.
+TEST(ExchangeSort, DoubleKeysInOrderOrInReverse) {
+    const std::vector<std::vector<double>> cases = {
+        {1, 2, 2, 3, 70}, {-1, -0.0, 0.0, 1}, {70, 35, 3, 2, -1},
+        {70, 35, 35, 2},  {1, 0.0, -0.0, -1}, {4, 4, 3, 3, 2, 2},
+    };
+    for (const auto& keys : cases) {
+        const std::vector<long double> extended(keys.begin(), keys.end());
+        const auto order = lumoset::exchangeSortOrder(keys);
+        EXPECT_EQ(Order(order.begin(), order.end()), byExchanges(extended))
+            << keys.front() << " ... " << keys.back();
+    }
+}
+
 // Enough rows that every digit of the bits takes part, few enough different
 // keys that equal keys are common.
 TEST(ExchangeSort, DoubleKeysOfALargeGridGiveTheExchangeOrder) {

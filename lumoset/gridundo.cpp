@@ -8,9 +8,7 @@ namespace lumoset {
 
 CellEditStep::CellEditStep(CableGridModel& model, SelectCell select, int row, int column,
                            std::string after)
-    : m_model(model),
-      m_select(std::move(select)),
-      m_row(row),
+    : RowStep(model, std::move(select), row),
       m_column(column),
       m_before(model.grid().cell(row, column)),
       m_after(std::move(after)) {}
@@ -26,7 +24,7 @@ void CellEditStep::redo() {
 }
 
 InsertRowStep::InsertRowStep(CableGridModel& model, SelectCell select, int row)
-    : m_model(model), m_select(std::move(select)), m_row(row) {}
+    : RowStep(model, std::move(select), row) {}
 
 void InsertRowStep::undo() {
     m_select(m_model.deleteRow(m_row), -1);
@@ -38,9 +36,7 @@ void InsertRowStep::redo() {
 }
 
 DeleteRowStep::DeleteRowStep(CableGridModel& model, SelectCell select, int row)
-    : m_model(model),
-      m_select(std::move(select)),
-      m_row(row),
+    : RowStep(model, std::move(select), row),
       m_onlyRow(model.rowCount() == 1),
       m_texts(model.grid().rowTexts(row)) {}
 
@@ -59,7 +55,7 @@ void DeleteRowStep::redo() {
 }
 
 MoveRowStep::MoveRowStep(CableGridModel& model, SelectCell select, int row, Direction direction)
-    : m_model(model), m_select(std::move(select)), m_row(row), m_direction(direction) {}
+    : RowStep(model, std::move(select), row), m_direction(direction) {}
 
 void MoveRowStep::undo() {
     // The moved row stands one row further; moving it back restores both.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lumoset/core/cablegrid.h"
@@ -24,48 +25,49 @@ class CableGridModel;
 // Selects a cell in the window: row, column (-1 keeps the current column).
 using SelectCell = std::function<void(int row, int column)>;
 
-class CellEditStep : public QUndoCommand {
+// What every step on one row holds: the model it changes, how it shows the
+// user the cell, and the row it acted on.
+class RowStep : public QUndoCommand {
+  protected:
+    RowStep(CableGridModel& model, SelectCell select, int row)
+        : m_model(model), m_select(std::move(select)), m_row(row) {}
+
+    CableGridModel& m_model;
+    SelectCell m_select;
+    int m_row;
+};
+
+class CellEditStep : public RowStep {
   public:
     CellEditStep(CableGridModel& model, SelectCell select, int row, int column, std::string after);
     void undo() override;
     void redo() override;
 
   private:
-    CableGridModel& m_model;
-    SelectCell m_select;
-    int m_row;
     int m_column;
     std::string m_before;
     std::string m_after;
 };
 
-class InsertRowStep : public QUndoCommand {
+class InsertRowStep : public RowStep {
   public:
     InsertRowStep(CableGridModel& model, SelectCell select, int row);
     void undo() override;
     void redo() override;
-
-  private:
-    CableGridModel& m_model;
-    SelectCell m_select;
-    int m_row;
 };
 
-class DeleteRowStep : public QUndoCommand {
+class DeleteRowStep : public RowStep {
   public:
     DeleteRowStep(CableGridModel& model, SelectCell select, int row);
     void undo() override;
     void redo() override;
 
   private:
-    CableGridModel& m_model;
-    SelectCell m_select;
-    int m_row;
     bool m_onlyRow;  // the only row is emptied, not removed
     TextRow m_texts;
 };
 
-class MoveRowStep : public QUndoCommand {
+class MoveRowStep : public RowStep {
   public:
     enum class Direction { Up, Down };
     // Nothing to do (the first row up, the last row down) makes the step
@@ -75,9 +77,6 @@ class MoveRowStep : public QUndoCommand {
     void redo() override;
 
   private:
-    CableGridModel& m_model;
-    SelectCell m_select;
-    int m_row;
     Direction m_direction;
 };
 

@@ -148,6 +148,8 @@ class TfrmFace : public QWidget {
     void PrintPreviewClick();
     void ExportPdfClick();
     void ExportSectionsClick();
+    std::optional<QString> chooseExportFile(const QString& title, const QString& filter,
+                                            const QString& suffix, QString& lastName);
     // Every calculation calls one of these: the first when it ran to the end
     // (with the breaker setting it ran with), the second when a fault stopped
     // it part-way through the chart.

@@ -59,20 +59,32 @@ void TfrmFace::PrintPreviewClick() {
     });
 }
 
+// Asks where an export goes, offering the name chosen last time (`lastName`,
+// which then holds the new choice); empty when the user cancels.
+std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QString& filter,
+                                                  const QString& suffix, QString& lastName) {
+    qtcommon::FileDialogRequest request;
+    request.title = title;
+    request.filter = filter + QStringLiteral(";;所有文件 (*)");
+    request.fileName = lastName;
+    request.defaultSuffix = suffix;
+    std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
+    if (chosen) {
+        lastName = *chosen;
+    }
+    return chosen;
+}
+
 void TfrmFace::ExportPdfClick() {
     if (!m_sectionResultsComplete) {
         return;  // the entry is disabled: the report is not of the chart on show
     }
-    qtcommon::FileDialogRequest request;
-    request.title = QStringLiteral("导出为 PDF");
-    request.filter = QStringLiteral("PDF 文件 (*.pdf);;所有文件 (*)");
-    request.fileName = m_pdfDialogName;
-    request.defaultSuffix = QStringLiteral("pdf");
-    const std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
+    const std::optional<QString> chosen =
+        chooseExportFile(QStringLiteral("导出为 PDF"), QStringLiteral("PDF 文件 (*.pdf)"),
+                         QStringLiteral("pdf"), m_pdfDialogName);
     if (!chosen) {
         return;
     }
-    m_pdfDialogName = *chosen;
     const QByteArray pdf = reportPdf(memoLines(), reportFont(m_ui.JGMemo->font()));
     common::replaceFileContents(
         qtcommon::toPath(*chosen),
@@ -84,16 +96,12 @@ void TfrmFace::ExportSectionsClick() {
         return;  // the entry is disabled: the chart holds no complete calculation
     }
     const std::string csv = sectionTableCsv(sectionRows(m_chartData, m_ratingPasses));
-    qtcommon::FileDialogRequest request;
-    request.title = QStringLiteral("导出各截面数据");
-    request.filter = QStringLiteral("CSV 表格 (*.csv);;所有文件 (*)");
-    request.fileName = m_csvDialogName;
-    request.defaultSuffix = QStringLiteral("csv");
-    const std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
+    const std::optional<QString> chosen =
+        chooseExportFile(QStringLiteral("导出各截面数据"), QStringLiteral("CSV 表格 (*.csv)"),
+                         QStringLiteral("csv"), m_csvDialogName);
     if (!chosen) {
         return;
     }
-    m_csvDialogName = *chosen;
     common::replaceFileContents(qtcommon::toPath(*chosen), csv);
 }
 

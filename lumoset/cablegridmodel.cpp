@@ -130,7 +130,7 @@ RowOrder CableGridModel::sortBySection(const Progress& progress) {
     return order;
 }
 
-void CableGridModel::reorderRows(std::span<const std::size_t> order, const Progress& progress) {
+void CableGridModel::reorderRows(std::span<const RowNumber> order, const Progress& progress) {
     m_grid.reorderRows(order, progress);
     allCellsChanged();
 }

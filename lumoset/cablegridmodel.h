@@ -65,7 +65,7 @@ class CableGridModel : public QAbstractTableModel {
     std::vector<ChangedCell> tidyUp(const Progress& progress = {});
     RowOrder sortBySection(const Progress& progress = {});
     // Puts the rows in a new order (see CableGrid::reorderRows).
-    void reorderRows(std::span<const std::size_t> order, const Progress& progress = {});
+    void reorderRows(std::span<const RowNumber> order, const Progress& progress = {});
     // Sets one cell's text; sets each listed cell back to its text before.
     void setCellText(int row, int column, std::string_view text);
     void restoreCells(const std::vector<ChangedCell>& cells);

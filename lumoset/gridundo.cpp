@@ -83,7 +83,8 @@ TidySortStep::TidySortStep(CableGridModel& model, Run tidyAndSort)
 void TidySortStep::undo() {
     if (!m_changes.order.empty()) {
         RowOrder back(m_changes.order.size());
-        for (std::size_t i = 0; i < m_changes.order.size(); ++i) back[m_changes.order[i]] = i;
+        for (std::size_t i = 0; i < m_changes.order.size(); ++i)
+            back[m_changes.order[i]] = static_cast<RowNumber>(i);
         m_model.reorderRows(back);
     }
     m_model.restoreCells(m_changes.tidied);

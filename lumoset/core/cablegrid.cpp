@@ -304,7 +304,7 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
         sections[r] = lastSection;
     }
     if (r == rows) {
-        order = exchangeSortOrder(sections, orderReport);
+        order = exchangeSortOrder(std::move(sections), orderReport);
     } else {
         sections = {};
         common::LargeVector<long double> extended(rows);
@@ -318,29 +318,28 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
         }
         order = exchangeSortOrder(extended, orderReport);
     }
-    common::LargeVector<double>().swap(sections);  // room for the rows in their new order
-    reorderRows(order,
-                [&](std::size_t done, std::size_t) { report(progress, 2 * rows + done, total); });
+    moveRows(order,
+             [&](std::size_t done, std::size_t) { report(progress, 2 * rows + done, total); });
     return order;
 }
 
-void CableGrid::reorderRows(std::span<const std::size_t> order, const Progress& progress) {
+void CableGrid::reorderRows(std::span<const RowNumber> order, const Progress& progress) {
     const std::size_t rows = m_rows.size();
     if (order.size() != rows) {
         throw common::RuntimeError::listIndexOutOfBounds(static_cast<int>(order.size()));
     }
     std::vector<bool> taken(rows, false);
-    bool moves = false;
-    for (std::size_t i = 0; i < rows; ++i) {
-        const std::size_t from = order[i];
+    for (const RowNumber from : order) {
         if (from >= rows || taken[from]) {
             throw common::RuntimeError::listIndexOutOfBounds(static_cast<int>(from));
         }
         taken[from] = true;
-        moves = moves || from != i;
     }
-    if (!moves)
-        return;
+    moveRows(order, progress);
+}
+
+void CableGrid::moveRows(std::span<const RowNumber> order, const Progress& progress) {
+    const std::size_t rows = m_rows.size();
     // Rows move along the cycles of the order in place: no second grid,
     // whose fresh memory would cost more than the moves themselves. Walking
     // one cycle, each row waits for the place of the next to be read, so on a
@@ -363,7 +362,7 @@ void CableGrid::reorderRows(std::span<const std::size_t> order, const Progress& 
     std::array<std::size_t, kWalks> heldFrom;  // the row each holds, or kFree
     heldFrom.fill(kFree);
     std::array<Row, kWalks> held;
-    std::fill(taken.begin(), taken.end(), false);
+    std::vector<bool> taken(rows, false);
     auto follow = [&](Walk& walk) {
         walk.next = order[walk.at];
         walk.toFirst = taken[walk.next];

@@ -100,7 +100,7 @@ class CableGrid {
 
     // Puts the rows in a new order: row i gets the row that stood at
     // order[i]. `order` holds every row number once.
-    void reorderRows(std::span<const std::size_t> order, const Progress& progress = {});
+    void reorderRows(std::span<const RowNumber> order, const Progress& progress = {});
 
   private:
     // Eight bytes: a finite double is a number read from a file; a NaN
@@ -134,6 +134,8 @@ class CableGrid {
     void release(Cell cell);
     // Puts `value` into `target`, giving back the slot `target` held.
     void assign(Cell& target, Cell value);
+    // reorderRows() for an order known to hold every row number once.
+    void moveRows(std::span<const RowNumber> order, const Progress& progress);
 
     BlockVector<Row> m_rows;
     std::size_t m_otherCells = 0;      // cells that hold no number: empty or typed

@@ -93,15 +93,15 @@ struct GroupWork {
 // backwards, each row takes the free place its index counts to, the rows that
 // came in after it having been put in around it.
 //
-// `members` are the group's rows in file order, `positions` their places in
-// the sequence of not-greater rows, `smaller` the number of smaller rows.
-void orderOfEqualKeys(std::span<const std::uint32_t> members,
-                      std::span<const std::uint32_t> positions, std::size_t smaller,
-                      GroupWork& work, RowOrder& order) {
-    if (members.size() < 2 || positions.front() >= smaller) {
-        order.insert(order.end(), members.begin(), members.end());  // it never moves
-        return;
-    }
+// `group` holds the group's rows in file order and gets them in the order
+// the sort leaves them in; `positions` are their places in the sequence of
+// not-greater rows, `smaller` the number of smaller rows.
+void orderOfEqualKeys(std::span<std::uint32_t> group, std::span<const std::uint32_t> positions,
+                      std::size_t smaller, GroupWork& work) {
+    if (group.size() < 2 || positions.front() >= smaller)
+        return;  // it never moves
+    work.members.assign(group.begin(), group.end());
+    const std::vector<std::uint32_t>& members = work.members;
     std::vector<std::uint32_t>& insertedAt = work.insertedAt;
     insertedAt.assign(1, 0);
     std::size_t head = 0;
@@ -125,112 +125,29 @@ void orderOfEqualKeys(std::span<const std::uint32_t> members,
     ring.resize(insertedAt.size());
     work.free.reset(ring.size());
     for (std::size_t j = ring.size(); j-- > 0;) ring[work.free.take(insertedAt[j])] = members[j];
-    order.insert(order.end(), ring.begin() + static_cast<std::ptrdiff_t>(head), ring.end());
-    order.insert(order.end(), ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(head));
-    order.insert(order.end(), members.begin() + static_cast<std::ptrdiff_t>(next), members.end());
+    auto out =
+        std::copy(ring.begin() + static_cast<std::ptrdiff_t>(head), ring.end(), group.begin());
+    out = std::copy(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(head), out);
+    std::copy(members.begin() + static_cast<std::ptrdiff_t>(next), members.end(), out);
 }
 
-template <typename Key>
-using KeyedRows = common::LargeVector<std::pair<Key, std::uint32_t>>;
-
-// Puts `byKey` in ascending order of key, equal keys keeping their order.
-void sortByKey(KeyedRows<long double>& byKey) {
-    // Comparing the row numbers too keeps the order of equal keys without
-    // the room a stable sort needs beside the array.
-    std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first || (a.first == b.first && a.second < b.second);
-    });
-}
-
-// The bits of a double as an unsigned number that orders as the double
-// does, -0 and 0 alike.
-std::uint64_t orderedBits(double key) {
-    const auto bits = std::bit_cast<std::uint64_t>(key + 0.0);  // -0 + 0 is 0
-    return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
-}
-
-// Doubles are put in order by their bits, a few binary digits at a time from
-// the lowest, each pass keeping the order of the one before: a handful of
-// straight passes through the array whatever the keys, where a comparison
-// sort of a million rows jumps about memory far larger than the caches. A
-// pass whose digit is the same for every key is left out.
-void sortByKey(KeyedRows<double>& byKey) {
-    constexpr int kDigitBits = 11;
-    constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-    const std::size_t n = byKey.size();
-    // Keys already in order need no pass, and keys in reverse order, no two
-    // equal, only turning round; a file is often saved in one or the other.
-    bool ascending = true;
-    bool descending = true;
-    for (std::size_t i = 1; i < n && (ascending || descending); ++i) {
-        const std::uint64_t before = orderedBits(byKey[i - 1].first);
-        const std::uint64_t bits = orderedBits(byKey[i].first);
-        ascending = ascending && before <= bits;
-        descending = descending && before > bits;
-    }
-    if (ascending)
-        return;
-    if (descending) {
-        std::reverse(byKey.begin(), byKey.end());
-        return;
-    }
-    std::vector<std::array<std::size_t, kDigits>> counts(kPasses);
-    for (const auto& entry : byKey) {
-        const std::uint64_t bits = orderedBits(entry.first);
-        for (int pass = 0; pass < kPasses; ++pass)
-            ++counts[static_cast<std::size_t>(pass)][(bits >> (pass * kDigitBits)) & (kDigits - 1)];
-    }
-    KeyedRows<double> sorted;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        std::array<std::size_t, kDigits>& next = counts[static_cast<std::size_t>(pass)];
-        if (std::find(next.begin(), next.end(), n) != next.end())
-            continue;  // one digit for all
-        std::size_t start = 0;
-        for (std::size_t& count : next) start += std::exchange(count, start);
-        sorted.resize(n);
-        for (const auto& entry : byKey) {
-            const std::uint64_t bits = orderedBits(entry.first);
-            sorted[next[(bits >> (pass * kDigitBits)) & (kDigits - 1)]++] = entry;
-        }
-        byKey.swap(sorted);
-    }
-}
-
-template <typename Key>
-RowOrder exchangeSortOrderOf(std::span<const Key> keys, const Progress& progress) {
-    const std::size_t n = keys.size();
-    // The rows by key, equal keys in file order. Sorting the keys beside
-    // their row numbers keeps the sort reading memory in order.
-    KeyedRows<Key> byKey(n);
-    for (std::size_t i = 0; i < n; ++i) byKey[i] = {keys[i], static_cast<std::uint32_t>(i)};
-    sortByKey(byKey);
-    report(progress, n / 3, n);
-
-    RowOrder order;
-    order.reserve(n);
-    // The groups of equal keys, as ranges of byKey.
-    common::LargeVector<std::uint32_t> groupStart;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i == 0 || byKey[i].first != byKey[i - 1].first)
-            groupStart.push_back(static_cast<std::uint32_t>(i));
-    }
-    const std::size_t groups = groupStart.size();
-    groupStart.push_back(static_cast<std::uint32_t>(n));
-    if (groups == n) {  // all keys different: simply ascending
-        for (const auto& entry : byKey) order.push_back(entry.second);
-        return order;
-    }
-
+// Turns `order`, the rows in ascending order of key with equal keys in file
+// order, into the order of the exchange sort. `groupStart` holds the groups
+// of equal keys as ranges of `order`, closed by the number of rows; `room`
+// is spare room the work may use.
+void orderEqualKeys(RowOrder& order, std::span<const std::uint32_t> groupStart, RowOrder room,
+                    const Progress& progress) {
+    const std::size_t n = order.size();
+    const std::size_t groups = groupStart.size() - 1;
     // Where each row stands among the rows not greater than it: the smaller
     // rows before it in the file, counted by group in one walk through the
     // file, and the equal rows before it.
-    common::LargeVector<std::uint32_t> rowGroup(n);
+    RowOrder& rowGroup = room;
+    rowGroup.resize(n);
     for (std::uint32_t g = 0; g < groups; ++g) {
-        for (std::size_t i = groupStart[g]; i < groupStart[g + 1]; ++i)
-            rowGroup[byKey[i].second] = g;
+        for (std::size_t i = groupStart[g]; i < groupStart[g + 1]; ++i) rowGroup[order[i]] = g;
     }
-    common::LargeVector<std::uint32_t> positions(n);  // in the order of byKey
+    common::LargeVector<std::uint32_t> positions(n);  // in the order of `order`
     std::vector<std::uint32_t> seen(groups, 0);
     FenwickTree seenByGroup(groups);
     for (std::size_t row = 0; row < n; ++row) {
@@ -240,29 +157,142 @@ RowOrder exchangeSortOrderOf(std::span<const Key> keys, const Progress& progress
         ++seen[g];
         seenByGroup.add(g);
     }
-    rowGroup = {};
+    RowOrder().swap(rowGroup);
     report(progress, 2 * n / 3, n);
 
     GroupWork work;
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t first = groupStart[g];
         const std::size_t count = groupStart[g + 1] - first;
-        work.members.resize(count);
-        for (std::size_t i = 0; i < count; ++i) work.members[i] = byKey[first + i].second;
-        orderOfEqualKeys(work.members, std::span(positions).subspan(first, count), first, work,
-                         order);
+        orderOfEqualKeys(std::span(order).subspan(first, count),
+                         std::span(positions).subspan(first, count), first, work);
     }
-    return order;
+}
+
+// The groups of equal keys among keys in ascending order, as orderEqualKeys
+// takes them, or nothing when no two keys are equal; `same(i)` tells whether
+// key i equals key i - 1.
+template <typename Same>
+common::LargeVector<std::uint32_t> groupsOf(std::size_t n, Same same) {
+    std::size_t groups = 0;
+    for (std::size_t i = 0; i < n; ++i) groups += i == 0 || !same(i) ? 1 : 0;
+    common::LargeVector<std::uint32_t> groupStart;
+    if (groups == n)
+        return groupStart;
+    groupStart.reserve(groups + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0 || !same(i))
+            groupStart.push_back(static_cast<std::uint32_t>(i));
+    }
+    groupStart.push_back(static_cast<std::uint32_t>(n));
+    return groupStart;
+}
+
+// The bits of a double as an unsigned number that orders as the double
+// does, -0 and 0 alike.
+std::uint64_t orderedBits(double key) {
+    const auto bits = std::bit_cast<std::uint64_t>(key + 0.0);  // -0 + 0 is 0
+    return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
+}
+
+// Puts `keys` in ascending order and `rows` along with them, equal keys
+// keeping their order; `spareKeys` and `spareRows` are room for the work.
+//
+// Doubles are put in order by their bits, a few binary digits at a time from
+// the lowest, each pass keeping the order of the one before: a handful of
+// straight passes through the arrays whatever the keys, where a comparison
+// sort of a million rows jumps about memory far larger than the caches. A
+// pass whose digit is the same for every key is left out.
+void sortByKey(common::LargeVector<double>& keys, RowOrder& rows,
+               common::LargeVector<double>& spareKeys, RowOrder& spareRows) {
+    constexpr int kDigitBits = 11;
+    constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    const std::size_t n = keys.size();
+    std::vector<std::array<std::uint32_t, kDigits>> counts(kPasses);
+    for (const double key : keys) {
+        const std::uint64_t bits = orderedBits(key);
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[static_cast<std::size_t>(pass)][(bits >> (pass * kDigitBits)) & (kDigits - 1)];
+    }
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::array<std::uint32_t, kDigits>& next = counts[static_cast<std::size_t>(pass)];
+        if (std::find(next.begin(), next.end(), n) != next.end())
+            continue;  // one digit for all
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : next) start += std::exchange(count, start);
+        spareKeys.resize(n);
+        spareRows.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t to =
+                next[(orderedBits(keys[i]) >> (pass * kDigitBits)) & (kDigits - 1)]++;
+            spareKeys[to] = keys[i];
+            spareRows[to] = rows[i];
+        }
+        keys.swap(spareKeys);
+        rows.swap(spareRows);
+    }
 }
 
 }  // namespace
 
 RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& progress) {
-    return exchangeSortOrderOf(keys, progress);
+    const std::size_t n = keys.size();
+    // The rows by key, equal keys in file order. Sorting the keys beside
+    // their row numbers keeps the sort reading memory in order; comparing
+    // the row numbers too keeps the order of equal keys without the room a
+    // stable sort needs beside the array.
+    common::LargeVector<std::pair<long double, RowNumber>> byKey(n);
+    for (std::size_t i = 0; i < n; ++i) byKey[i] = {keys[i], static_cast<RowNumber>(i)};
+    std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second < b.second);
+    });
+    report(progress, n / 3, n);
+    RowOrder order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = byKey[i].second;
+    const auto groupStart =
+        groupsOf(n, [&](std::size_t i) { return byKey[i].first == byKey[i - 1].first; });
+    byKey = {};
+    if (!groupStart.empty())
+        orderEqualKeys(order, groupStart, {}, progress);
+    return order;
 }
 
 RowOrder exchangeSortOrder(std::span<const double> keys, const Progress& progress) {
-    return exchangeSortOrderOf(keys, progress);
+    return exchangeSortOrder(common::LargeVector<double>(keys.begin(), keys.end()), progress);
+}
+
+RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& progress) {
+    const std::size_t n = keys.size();
+    RowOrder order(n);
+    std::iota(order.begin(), order.end(), RowNumber{0});
+    // Keys already in order need no sort, and keys in reverse order, no two
+    // equal, only turning round; a file is often saved in one or the other.
+    bool ascending = true;
+    bool descending = true;
+    for (std::size_t i = 1; i < n && (ascending || descending); ++i) {
+        const std::uint64_t before = orderedBits(keys[i - 1]);
+        const std::uint64_t bits = orderedBits(keys[i]);
+        ascending = ascending && before <= bits;
+        descending = descending && before > bits;
+    }
+    if (ascending || descending) {
+        common::LargeVector<double>().swap(keys);
+        if (descending)
+            std::reverse(order.begin(), order.end());
+        return order;
+    }
+    common::LargeVector<double> spareKeys;
+    RowOrder spareRows;
+    sortByKey(keys, order, spareKeys, spareRows);
+    common::LargeVector<double>().swap(spareKeys);
+    report(progress, n / 3, n);
+    const auto groupStart = groupsOf(
+        n, [&](std::size_t i) { return orderedBits(keys[i]) == orderedBits(keys[i - 1]); });
+    common::LargeVector<double>().swap(keys);
+    if (!groupStart.empty())
+        orderEqualKeys(order, groupStart, std::move(spareRows), progress);
+    return order;
 }
 
 }  // namespace lumoset

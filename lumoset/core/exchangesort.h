@@ -10,6 +10,7 @@
 // without the quadratic number of comparisons, so large files sort at once.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "common/largeblock.h"
@@ -17,13 +18,18 @@
 
 namespace lumoset {
 
+// A row number in an order of rows: a grid has fewer than 2^32 rows.
+using RowNumber = std::uint32_t;
 // An order of rows: entry i is the row that goes to place i.
-using RowOrder = common::LargeVector<std::size_t>;
+using RowOrder = common::LargeVector<RowNumber>;
 
 // The row order after the exchange sort of `keys`: result[i] is the index in
 // `keys` of the row that ends at position i. O(n log n) whatever the keys.
 RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& progress = {});
 // The same for keys that a double holds without loss.
 RowOrder exchangeSortOrder(std::span<const double> keys, const Progress& progress = {});
+// The same, sorting in the room of `keys`, which it uses up: a large grid
+// then needs no second copy of its keys.
+RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& progress = {});
 
 }  // namespace lumoset

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 
 #include "common/numberformat.h"
@@ -244,8 +245,9 @@ TEST(CableGrid, TidyUpAndSortSayWhatTheyChanged) {
     const auto order = grid.sortBySection();
     EXPECT_EQ(changed.size(), 13u + 1u + 13u);  // "a" x13, "x", "" x13
 
-    std::vector<std::size_t> back(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) back[order[i]] = i;
+    std::vector<lumoset::RowNumber> back(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        back[order[i]] = static_cast<lumoset::RowNumber>(i);
     grid.reorderRows(back);
     for (const auto& cell : changed) grid.setCell(cell.row, cell.column, cell.before);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(grid.rowTexts(r), before[static_cast<std::size_t>(r)]);
@@ -260,16 +262,16 @@ TEST(CableGrid, ReorderPutsEveryRowWhereTheOrderSays) {
         CableGrid grid;
         for (int r = 1; r < rows; ++r) grid.insertEmptyRow(0);
         for (int r = 0; r < rows; ++r) grid.setCell(r, 3, std::to_string(r));
-        std::vector<std::size_t> order(static_cast<std::size_t>(rows));
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::vector<lumoset::RowNumber> order(static_cast<std::size_t>(rows));
+        std::iota(order.begin(), order.end(), lumoset::RowNumber{0});
         // Shuffles a random share of the rows among themselves.
         const int share = std::uniform_int_distribution<int>(0, 100)(random);
-        std::vector<std::size_t> picked;
-        for (std::size_t i = 0; i < order.size(); ++i) {
+        std::vector<lumoset::RowNumber> picked;
+        for (const lumoset::RowNumber i : order) {
             if (std::uniform_int_distribution<int>(1, 100)(random) <= share)
                 picked.push_back(i);
         }
-        std::vector<std::size_t> shuffled = picked;
+        std::vector<lumoset::RowNumber> shuffled = picked;
         std::shuffle(shuffled.begin(), shuffled.end(), random);
         for (std::size_t i = 0; i < picked.size(); ++i) order[picked[i]] = shuffled[i];
 
@@ -285,7 +287,7 @@ TEST(CableGrid, ReorderPutsEveryRowWhereTheOrderSays) {
 TEST(CableGrid, RejectsAnOrderThatIsNoPermutation) {
     CableGrid grid;
     grid.insertEmptyRow(0);
-    using Order = std::vector<std::size_t>;
+    using Order = std::vector<lumoset::RowNumber>;
     EXPECT_THROW(grid.reorderRows(Order{0, 0}), std::exception);
     EXPECT_THROW(grid.reorderRows(Order{1}), std::exception);
     EXPECT_THROW(grid.reorderRows(Order{0, 2}), std::exception);

@@ -43,21 +43,30 @@ class FreePlaces {
   public:
     // Makes all of `size` places free.
     void reset(std::size_t size) {
-        m_tree.resize(size + 1);
-        for (std::size_t i = 1; i <= size; ++i)
-            m_tree[i] = static_cast<std::uint32_t>(i & (~i + 1));
-        m_top = size == 0 ? 0 : std::bit_floor(size);
+        // A whole power of two of nodes, those past the end counting only
+        // the places there are, so that no step of a search leaves the tree.
+        m_top = size == 0 ? 0 : std::bit_ceil(size);
+        m_tree.resize(m_top + 1);
+        for (std::size_t i = 1; i <= m_top; ++i) {
+            const std::size_t from = i - (i & (~i + 1));
+            m_tree[i] = static_cast<std::uint32_t>(std::min(i, size) - std::min(from, size));
+        }
     }
 
+    // The search goes down the tree once: a node it does not pass counts
+    // the place it finds, which is no longer free, so it counts one less.
+    // Which way a step goes is as good as random, so it is computed, not
+    // branched on.
     std::size_t take(std::size_t k) {
         std::size_t at = 0;  // the places up to `at` hold at most k free ones
         for (std::size_t step = m_top; step > 0; step >>= 1) {
-            if (at + step < m_tree.size() && m_tree[at + step] <= k) {
-                at += step;
-                k -= m_tree[at];
-            }
+            const std::size_t node = at + step;  // counts the places after `at` up to it
+            const std::size_t count = m_tree[node];
+            const std::size_t past = count <= k ? ~std::size_t{0} : 0;
+            at += step & past;
+            k -= count & past;
+            m_tree[node] = static_cast<std::uint32_t>(count - 1 - past);  // past is 0 or -1
         }
-        for (std::size_t i = at + 1; i < m_tree.size(); i += i & (~i + 1)) --m_tree[i];
         return at;
     }
 

@@ -46,14 +46,40 @@ std::optional<double> numberWithText(std::string_view text) {
     return value;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Whether the general format of the normal double `value` reads back as
 // `value` itself: when its shortest digits are at most 15, which the general
 // format then shows unchanged. That settles most sections without making and
 // reading their text.
 bool showsItsOwnDigits(double value) {
+    const double magnitude = std::fabs(value);
+    // A whole number m below 10^15 with m / 10^k exactly `magnitude`, both
+    // exact doubles so that the division is rounded once, is a text of at
+    // most 15 digits that reads back as the value. k is chosen to give m 15
+    // digits, from an estimate of the decimal exponent that may be one short.
+    if (magnitude >= 1e-7 && magnitude < 1e15) {
+        const int binaryExponent =
+            static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+        const int decimalExponent = binaryExponent * 78913 >> 18;  // floor(e * log10(2))
+        for (int k = 14 - decimalExponent; k >= 13 - decimalExponent && k >= 0; --k) {
+            if (k >= static_cast<int>(kPowersOfTen.size()))
+                continue;
+            const double power = kPowersOfTen[static_cast<std::size_t>(k)];
+            const double m = std::nearbyint(magnitude * power);
+            if (m < 1e15) {
+                if (m / power == magnitude)
+                    return true;
+                break;  // no text of 15 digits reads back as the value, nor a shorter one
+            }
+        }
+    }
     char buffer[32];
-    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                        std::chars_format::scientific);
+    const auto shortest =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     // "d.ddde+dd" or "de+dd"
     const auto* e = static_cast<const char*>(
         std::memchr(buffer, 'e', static_cast<std::size_t>(shortest.ptr - buffer)));

@@ -297,23 +297,39 @@ TEST(CableGrid, RejectsAnOrderThatIsNoPermutation) {
 
 namespace {
 
-// Two doubles from a file that both show as "0.1" are equal sections: the
+// Two doubles from a file that show the same text are equal sections: the
 // sort compares what the cells show, and equal sections keep the exchange
-// order ({4, 4, 3} gives rows 2, 1, 0), not the order of the doubles.
+// order ({4, 4, 3} gives rows 2, 1, 0), not the order of the doubles. The
+// first double of each case needs more than 15 digits, and its neighbour
+// shows them rounded; the cases span the sizes a section can have.
 TEST(CableGrid, SectionsCompareByTheTextTheyShow) {
-    CableGrid grid;
-    grid.insertEmptyRow(0);
-    grid.insertEmptyRow(0);
-    const double values[] = {0.1, std::nextafter(0.1, 1.0), 0.05};
-    for (int r = 0; r < 3; ++r) {
-        cablefile::Record<double> record{};
-        record[0] = values[r];
-        record[1] = r;
-        grid.setRowNumbers(r, record);
+    const struct {
+        double needsMoreDigits;
+        const char* shown;
+        double smaller;
+    } cases[] = {
+        {std::nextafter(0.1, 1.0), "0.1", 0.05},
+        {1.234567890123456, "1.23456789012346", 1.2},
+        {95.00000000000001, "95", 70},
+        {123456789012345.6, "123456789012346", 5},
+        {std::nextafter(1e-8, 1.0), "1E-8", 5e-9},
+    };
+    for (const auto& c : cases) {
+        CableGrid grid;
+        grid.insertEmptyRow(0);
+        grid.insertEmptyRow(0);
+        const double values[] = {c.needsMoreDigits, std::stod(c.shown), c.smaller};
+        for (int r = 0; r < 3; ++r) {
+            cablefile::Record<double> record{};
+            record[0] = values[r];
+            record[1] = r;
+            grid.setRowNumbers(r, record);
+        }
+        ASSERT_EQ(grid.cell(0, 0), c.shown);
+        ASSERT_EQ(grid.cell(1, 0), c.shown);
+        grid.sortBySection();
+        EXPECT_EQ(grid.cell(0, 1) + grid.cell(1, 1) + grid.cell(2, 1), "210") << c.shown;
     }
-    ASSERT_EQ(grid.cell(1, 0), "0.1");
-    grid.sortBySection();
-    EXPECT_EQ(grid.cell(0, 1) + grid.cell(1, 1) + grid.cell(2, 1), "210");
 }
 
 }  // namespace

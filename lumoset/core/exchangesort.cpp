@@ -83,6 +83,33 @@ struct GroupWork {
     FreePlaces free;
 };
 
+// Follows the run of one group of equal keys through the passes of the
+// exchange sort (see orderOfEqualKeys): join(j) when member j joins the back
+// of the run, turn(k) when the run turns k places, fewer than its size, its
+// front row going to its back each time. Returns the first member that
+// never joins.
+template <typename Join, typename Turn>
+std::size_t followRun(std::span<const std::uint32_t> positions, std::size_t smaller, Join join,
+                      Turn turn) {
+    std::size_t size = 1;
+    std::size_t next = 1;                  // first member not yet in the run
+    std::size_t pass = positions.front();  // the run stands at [pass, pass + size)
+    for (;;) {
+        while (next < positions.size() && positions[next] == pass + size) {
+            join(next);
+            ++size;
+            ++next;
+        }
+        std::size_t steps = smaller - pass;
+        if (next < positions.size())
+            steps = std::min<std::size_t>(steps, positions[next] - (pass + size));
+        turn(steps % size);
+        pass += steps;
+        if (pass >= smaller)
+            return next;
+    }
+}
+
 // How the exchange sort orders one group of equal keys.
 //
 // Two facts make this cheap. First, rows with greater keys never change the
@@ -95,10 +122,12 @@ struct GroupWork {
 // pass, its front row going to its back each time, and that swallows the next
 // group rows it meets. The passes stop when every smaller row has been placed.
 //
-// The run is kept as a ring with a head: read from the head round to the row
-// before it. Turning the run moves the head on; a swallowed row goes into the
-// ring just before the head. Those steps need only counts, so the walk notes
-// where each row went in, and the ring is laid out at the end: going
+// When the run turns little in all, as it does when the group's rows lie
+// close together, the run is simply kept as a queue and turned row by row.
+// Otherwise it is kept as a ring with a head: read from the head round to the
+// row before it. Turning the run moves the head on; a swallowed row goes into
+// the ring just before the head. Those steps need only counts, so the walk
+// notes where each row went in, and the ring is laid out at the end: going
 // backwards, each row takes the free place its index counts to, the rows that
 // came in after it having been put in around it.
 //
@@ -111,26 +140,43 @@ void orderOfEqualKeys(std::span<std::uint32_t> group, std::span<const std::uint3
         return;  // it never moves
     work.members.assign(group.begin(), group.end());
     const std::vector<std::uint32_t>& members = work.members;
+    const std::size_t count = members.size();
+    std::vector<std::uint32_t>& ring = work.ring;
+    ring.resize(count);
+    std::size_t turning = 0;
+    followRun(
+        positions, smaller, [](std::size_t) {}, [&](std::size_t k) { turning += k; });
+    std::size_t next = 0;
+    if (turning <= count * static_cast<std::size_t>(std::bit_width(count))) {
+        // The queue is ring[front ..] round the end of `ring`, `size` rows.
+        std::size_t front = 0;
+        std::size_t size = 1;
+        ring[0] = members[0];
+        auto wrap = [count](std::size_t at) { return at < count ? at : at - count; };
+        next = followRun(
+            positions, smaller,
+            [&](std::size_t j) {
+                ring[wrap(front + size)] = members[j];
+                ++size;
+            },
+            [&](std::size_t k) {
+                for (; k > 0; --k) {
+                    ring[wrap(front + size)] = ring[front];
+                    front = wrap(front + 1);
+                }
+            });
+        auto out = group.begin();
+        for (std::size_t i = 0; i < size; ++i) *out++ = ring[wrap(front + i)];
+        std::copy(members.begin() + static_cast<std::ptrdiff_t>(next), members.end(), out);
+        return;
+    }
     std::vector<std::uint32_t>& insertedAt = work.insertedAt;
     insertedAt.assign(1, 0);
     std::size_t head = 0;
-    std::size_t next = 1;                  // first member not yet in the run
-    std::size_t pass = positions.front();  // the run stands at [pass, pass + its size)
-    for (;;) {
-        while (next < members.size() && positions[next] == pass + insertedAt.size()) {
-            insertedAt.push_back(static_cast<std::uint32_t>(head++));
-            ++next;
-        }
-        std::size_t steps = smaller - pass;
-        if (next < members.size()) {
-            steps = std::min<std::size_t>(steps, positions[next] - (pass + insertedAt.size()));
-        }
-        head = (head + steps) % insertedAt.size();
-        pass += steps;
-        if (pass >= smaller)
-            break;
-    }
-    std::vector<std::uint32_t>& ring = work.ring;
+    next = followRun(
+        positions, smaller,
+        [&](std::size_t) { insertedAt.push_back(static_cast<std::uint32_t>(head++)); },
+        [&](std::size_t k) { head = (head + k) % insertedAt.size(); });
     ring.resize(insertedAt.size());
     work.free.reset(ring.size());
     for (std::size_t j = ring.size(); j-- > 0;) ring[work.free.take(insertedAt[j])] = members[j];

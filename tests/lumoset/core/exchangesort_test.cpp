@@ -97,6 +97,30 @@ TEST(ExchangeSort, MatchesTheExchangeProcedureWithLongRunsOfEqualSections) {
     }
 }
 
+// How far apart equal rows lie decides how much their run turns before it
+// settles: a little, row by row, or round and round many times. Every shape
+// must give the exchange order: rows close together, gaps of smaller rows
+// that grow with the run, a place short of a whole turn or past it, and one
+// long stretch after a block.
+TEST(ExchangeSort, MatchesTheExchangeProcedureWhateverTheGapsBetweenEqualRows) {
+    const auto withGaps = [](int equalRows, auto gapAfter) {
+        std::vector<long double> keys;
+        for (int i = 0; i < equalRows; ++i) {
+            keys.push_back(5);
+            for (int g = gapAfter(i); g > 0; --g) keys.push_back(1 + g % 3);
+        }
+        return keys;
+    };
+    const std::pair<const char*, std::vector<long double>> cases[] = {
+        {"close together", withGaps(300, [](int i) { return i % 2; })},
+        {"gaps a place short of the run", withGaps(60, [](int i) { return i; })},
+        {"gaps of twice the run", withGaps(40, [](int i) { return 2 * i + 3; })},
+        {"a block, then a long stretch", withGaps(50, [](int i) { return i == 49 ? 700 : 0; })},
+    };
+    for (const auto& [name, keys] : cases)
+        EXPECT_EQ(exchangeSortOrder(keys), byExchanges(keys)) << name;
+}
+
 // Keys a double holds take their own way to the order, by the bits of the
 // double: negative keys, zero of either sign (equal keys), neighbouring
 // doubles and keys far apart must still give the exchange order.

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -186,22 +187,29 @@ void orderOfEqualKeys(std::span<std::uint32_t> group, std::span<const std::uint3
     std::copy(members.begin() + static_cast<std::ptrdiff_t>(next), members.end(), out);
 }
 
+// The group of each row, by row number, in the room of `room`, from `order`
+// and `groupStart` as orderEqualKeys takes them.
+RowOrder groupOfEachRow(std::span<const RowNumber> order, std::span<const std::uint32_t> groupStart,
+                        RowOrder room) {
+    RowOrder& rowGroup = room;
+    rowGroup.resize(order.size());
+    for (std::uint32_t g = 0; g + 1 < groupStart.size(); ++g) {
+        for (std::size_t i = groupStart[g]; i < groupStart[g + 1]; ++i) rowGroup[order[i]] = g;
+    }
+    return rowGroup;
+}
+
 // Turns `order`, the rows in ascending order of key with equal keys in file
 // order, into the order of the exchange sort. `groupStart` holds the groups
-// of equal keys as ranges of `order`, closed by the number of rows; `room`
-// is spare room the work may use.
-void orderEqualKeys(RowOrder& order, std::span<const std::uint32_t> groupStart, RowOrder room,
+// of equal keys as ranges of `order`, closed by the number of rows, and
+// `rowGroup` the group of each row.
+void orderEqualKeys(RowOrder& order, std::span<const std::uint32_t> groupStart, RowOrder rowGroup,
                     const Progress& progress) {
     const std::size_t n = order.size();
     const std::size_t groups = groupStart.size() - 1;
     // Where each row stands among the rows not greater than it: the smaller
     // rows before it in the file, counted by group in one walk through the
     // file, and the equal rows before it.
-    RowOrder& rowGroup = room;
-    rowGroup.resize(n);
-    for (std::uint32_t g = 0; g < groups; ++g) {
-        for (std::size_t i = groupStart[g]; i < groupStart[g + 1]; ++i) rowGroup[order[i]] = g;
-    }
     common::LargeVector<std::uint32_t> positions(n);  // in the order of `order`
     std::vector<std::uint32_t> seen(groups, 0);
     FenwickTree seenByGroup(groups);
@@ -249,6 +257,57 @@ std::uint64_t orderedBits(double key) {
     const auto bits = std::bit_cast<std::uint64_t>(key + 0.0);  // -0 + 0 is 0
     return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
 }
+
+// The different keys of a grid that has only a few, as a maker's catalogue
+// has, each with its rank among them.
+class FewKeys {
+  public:
+    static constexpr std::size_t kMost = 256;
+
+    // Whether `keys` have at most kMost different values; if so, ranks them.
+    bool take(std::span<const double> keys) {
+        m_used.fill(false);
+        std::size_t found = 0;
+        for (const double key : keys) {
+            const std::size_t slot = slotOf(orderedBits(key));
+            if (!m_used[slot]) {
+                if (++found > kMost)
+                    return false;
+                m_used[slot] = true;
+                m_bits[slot] = orderedBits(key);
+            }
+        }
+        std::vector<std::uint64_t> sorted;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            if (m_used[slot])
+                sorted.push_back(m_bits[slot]);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t rank = 0; rank < sorted.size(); ++rank)
+            m_rank[slotOf(sorted[rank])] = static_cast<std::uint32_t>(rank);
+        m_count = sorted.size();
+        return true;
+    }
+
+    std::size_t count() const noexcept { return m_count; }
+    // The rank of a key taken.
+    std::uint32_t rank(double key) const noexcept { return m_rank[slotOf(orderedBits(key))]; }
+
+  private:
+    static constexpr std::size_t kSlots = 4 * kMost;
+
+    // The slot that holds `bits`, or the free one where they go.
+    std::size_t slotOf(std::uint64_t bits) const noexcept {
+        std::size_t slot = static_cast<std::size_t>((bits * 0x9e37'79b9'7f4a'7c15) >> 54);
+        while (m_used[slot] && m_bits[slot] != bits) slot = (slot + 1) % kSlots;
+        return slot;
+    }
+
+    std::array<bool, kSlots> m_used{};
+    std::array<std::uint64_t, kSlots> m_bits{};
+    std::array<std::uint32_t, kSlots> m_rank{};
+    std::size_t m_count = 0;
+};
 
 // Puts `keys` in ascending order and `rows` along with them, equal keys
 // keeping their order; `spareKeys` and `spareRows` are room for the work.
@@ -309,7 +368,7 @@ RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& pr
         groupsOf(n, [&](std::size_t i) { return byKey[i].first == byKey[i - 1].first; });
     byKey = {};
     if (!groupStart.empty())
-        orderEqualKeys(order, groupStart, {}, progress);
+        orderEqualKeys(order, groupStart, groupOfEachRow(order, groupStart, {}), progress);
     return order;
 }
 
@@ -337,6 +396,24 @@ RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& p
             std::reverse(order.begin(), order.end());
         return order;
     }
+    // A few different keys are counted out by rank: the rows of each rank
+    // in file order, with no second copy of the keys.
+    if (const auto few = std::make_unique<FewKeys>(); few->take(keys)) {
+        std::vector<std::uint32_t> groupStart(few->count() + 1, 0);
+        RowOrder rowGroup(n);
+        for (std::size_t row = 0; row < n; ++row) {
+            rowGroup[row] = few->rank(keys[row]);
+            ++groupStart[rowGroup[row] + 1];
+        }
+        common::LargeVector<double>().swap(keys);
+        std::partial_sum(groupStart.begin(), groupStart.end(), groupStart.begin());
+        std::vector<std::uint32_t> next(groupStart.begin(), groupStart.end() - 1);
+        for (std::size_t row = 0; row < n; ++row)
+            order[next[rowGroup[row]]++] = static_cast<RowNumber>(row);
+        report(progress, n / 3, n);
+        orderEqualKeys(order, groupStart, std::move(rowGroup), progress);
+        return order;
+    }
     common::LargeVector<double> spareKeys;
     RowOrder spareRows;
     sortByKey(keys, order, spareKeys, spareRows);
@@ -345,8 +422,10 @@ RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& p
     const auto groupStart = groupsOf(
         n, [&](std::size_t i) { return orderedBits(keys[i]) == orderedBits(keys[i - 1]); });
     common::LargeVector<double>().swap(keys);
-    if (!groupStart.empty())
-        orderEqualKeys(order, groupStart, std::move(spareRows), progress);
+    if (!groupStart.empty()) {
+        orderEqualKeys(order, groupStart, groupOfEachRow(order, groupStart, std::move(spareRows)),
+                       progress);
+    }
     return order;
 }
 

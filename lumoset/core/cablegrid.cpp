@@ -73,7 +73,7 @@ bool showsItsOwnDigits(double value) {
             if (m < 1e15) {
                 if (m / power == magnitude)
                     return true;
-                break;  // no text of 15 digits reads back as the value, nor a shorter one
+                break;  // the exact test below settles it
             }
         }
     }

@@ -260,9 +260,8 @@ bool TfrmSJK::isShortcut(const QKeyEvent& event) const {
 void TfrmSJK::commitCell(const QModelIndex& index, const QString& text) {
     if (!index.isValid() || text == m_model->text(index.row(), index.column()))
         return;
-    m_undo->push(new CellEditStep(
-        *m_model, [this](int row, int column) { selectCell(row, column); }, index.row(),
-        index.column(), qtcommon::toStdString(text)));
+    m_undo->push(new CellEditStep(*m_model, cellSelector(), index.row(), index.column(),
+                                  qtcommon::toStdString(text)));
 }
 
 void TfrmSJK::undo() {
@@ -291,6 +290,10 @@ void TfrmSJK::selectCell(int row, int column) {
     } else {
         m_ui.sg->setCurrentIndex(m_model->index(row, column));
     }
+}
+
+std::function<void(int row, int column)> TfrmSJK::cellSelector() {
+    return [this](int row, int column) { selectCell(row, column); };
 }
 
 void TfrmSJK::finishEditing() {
@@ -439,14 +442,12 @@ void TfrmSJK::btnExitClick() {
 
 void TfrmSJK::btnInsertClick() {
     finishEditing();
-    m_undo->push(new InsertRowStep(
-        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow()));
+    m_undo->push(new InsertRowStep(*m_model, cellSelector(), selectedRow()));
 }
 
 void TfrmSJK::btnDelClick() {
     finishEditing();
-    m_undo->push(new DeleteRowStep(
-        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow()));
+    m_undo->push(new DeleteRowStep(*m_model, cellSelector(), selectedRow()));
 }
 
 void TfrmSJK::btnSortClick() {
@@ -463,16 +464,14 @@ void TfrmSJK::btnSortClick() {
 
 void TfrmSJK::SpinButton1DownClick() {
     finishEditing();
-    m_undo->push(new MoveRowStep(
-        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow(),
-        MoveRowStep::Direction::Down));
+    m_undo->push(
+        new MoveRowStep(*m_model, cellSelector(), selectedRow(), MoveRowStep::Direction::Down));
 }
 
 void TfrmSJK::SpinButton1UpClick() {
     finishEditing();
-    m_undo->push(new MoveRowStep(
-        *m_model, [this](int row, int column) { selectCell(row, column); }, selectedRow(),
-        MoveRowStep::Direction::Up));
+    m_undo->push(
+        new MoveRowStep(*m_model, cellSelector(), selectedRow(), MoveRowStep::Direction::Up));
 }
 
 void TfrmSJK::btnHelpClick() {

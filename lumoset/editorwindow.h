@@ -22,6 +22,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QFrame;
@@ -112,6 +113,8 @@ class TfrmSJK : public QWidget {
     void selectRow(int row);
     // Selects `row` in `column`, or in the current column when it is -1.
     void selectCell(int row, int column);
+    // selectCell for the undo steps, which select what they change.
+    std::function<void(int row, int column)> cellSelector();
     void finishEditing();
 
     CableGridModel* m_model;

@@ -1,34 +1,16 @@
 #include "kelvane/core/sectiontable.h"
 
 #include <stdexcept>
-#include <string_view>
 
+#include "common/csvwriter.h"
 #include "common/numberformat.h"
 
 namespace kelvane {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
-
 const std::vector<std::string> kHeader = {
     "截面(平方)", "电压降允许长度(米)", "灵敏度允许长度(米)", "校正后载流量(A)",
     "满足电压降", "满足灵敏度",         "满足载流量"};
-
-// A field as written: quoted when it holds a separator, a quote or a line break.
-std::string field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
-}
 
 std::string number(double value) {
     return common::formatGeneral(static_cast<long double>(value));
@@ -36,16 +18,6 @@ std::string number(double value) {
 
 std::string flag(bool ok) {
     return ok ? "1" : "0";
-}
-
-void appendLine(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += field(fields[i]);
-    }
-    out += kLineEnd;
 }
 
 }  // namespace
@@ -82,14 +54,20 @@ std::vector<SectionRow> sectionRows(const ChartData& chart, const std::vector<bo
 }
 
 std::string sectionTableCsv(const std::vector<SectionRow>& rows) {
-    std::string out(kByteOrderMark);
-    appendLine(out, kHeader);
+    common::CsvWriter csv;
+    for (const std::string& name : kHeader) csv.text(name);
+    csv.endRow();
     for (const SectionRow& row : rows) {
-        appendLine(out,
-                   {row.section, number(row.dropLength), number(row.sensLength), number(row.rating),
-                    flag(row.dropOk), flag(row.sensOk), flag(row.ratingOk)});
+        csv.text(row.section)
+            .value(number(row.dropLength))
+            .value(number(row.sensLength))
+            .value(number(row.rating))
+            .value(flag(row.dropOk))
+            .value(flag(row.sensOk))
+            .value(flag(row.ratingOk))
+            .endRow();
     }
-    return out;
+    return csv.bytes();
 }
 
 }  // namespace kelvane

@@ -44,7 +44,8 @@ std::vector<SectionRow> sectionRows(const ChartData& chart, const std::vector<bo
 // Chinese read it as UTF-8), a header line of Chinese column names, then one
 // line per row, every line ended by CR LF. Lengths and ratings in the general
 // number format ("." as decimal point whatever the locale, no grouping), pass
-// flags as 1 or 0.
+// flags as 1 or 0; a section label that a spreadsheet would take for a formula
+// is written as text (common/csvwriter.h).
 std::string sectionTableCsv(const std::vector<SectionRow>& rows);
 
 }  // namespace kelvane

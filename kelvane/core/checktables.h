@@ -16,7 +16,7 @@ struct CheckRow {
 };
 
 struct CheckTable {
-    std::string title;   // "按灵敏度校验（计入上级电源）"
+    std::string title;   // "按灵敏度选择，计入上级电源"
     std::string clause;  // "GB 50054-2011 第 6.2.4 条"
     std::vector<CheckRow> rows;
     std::optional<bool> ok;  // the check's verdict, when it has one

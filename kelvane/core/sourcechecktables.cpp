@@ -55,7 +55,7 @@ CheckTable sourceTable(const Source& source) {
 
 CheckTable sensitivityWithSourceTable(const TCableString& cables, const CalculationInputs& in,
                                       const SourceSensitivity& s) {
-    CheckTable t{"按灵敏度选择（计入上级电源）", kSensitivityClause, {}, s.ok};
+    CheckTable t{"按灵敏度选择，计入上级电源", kSensitivityClause, {}, s.ok};
     const std::string required = "1.3x" + in.cmbSwitchCurrentText + "Ax" + std::to_string(in.Ki) +
                                  " = " + amps(s.tripCurrent);
     t.rows.push_back({"瞬动需要的短路电流", required});
@@ -99,10 +99,9 @@ CheckTable withstandTable(const TCableString& cables, const Selection& selection
     const float proposed = cables.GetRecord(selection.chosenIndex).section;
     const bool proposedOk = withstands(proposed, c.inputs);
     CheckTable t{"短路热稳定（k²S² ≥ I²t）", kWithstandClause, {}, proposedOk};
-    t.rows.push_back({"短路电流", formatGeneral(c.inputs.currentKA) + " kA" +
-                                      (c.currentFrom == WithstandCurrentFrom::Source
-                                           ? "（取上级电源的 Ik3）"
-                                           : "（输入）")});
+    t.rows.push_back({"短路电流", c.currentFrom == WithstandCurrentFrom::Source
+                                      ? formatFixed(c.inputs.currentKA, 2) + " kA（上级电源的 Ik3）"
+                                      : formatGeneral(c.inputs.currentKA) + " kA（输入）"});
     t.rows.push_back({"开断时间", formatGeneral(c.inputs.timeS) + " s"});
     std::string k = formatGeneral(c.result.k);
     if (c.result.k != c.inputs.k.at(0))

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
 
 namespace kelvanecalc {
 namespace {
@@ -93,6 +94,10 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
             if (value.empty())
                 throw UsageError("--batch needs a file name");
             a.batchFile = value;
+        } else if (name == "upstream") {
+            // Repeatable: each one more line between the source and the board.
+            auto& lines = a.optionValues[*optionIndex(name)];
+            lines = lines ? *lines + kUpstreamSeparator + value : value;
         } else if (takesValue(name)) {
             a.optionValues[*optionIndex(name)] = value;
         } else {

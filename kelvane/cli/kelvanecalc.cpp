@@ -63,7 +63,7 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
         out << recordsText(table->cables);
         return kExitComputed;
     }
-    applyLayingCoefficient(*circuit, table->cables);
+    applyLayingCoefficient(*circuit, table->cables, file);
     const ComputedCircuit computed = computeCircuit(std::move(*circuit), *table, file);
     out << (a.format == OutputFormat::Json ? jsonText(computed) : reportText(computed.result));
     return kExitComputed;

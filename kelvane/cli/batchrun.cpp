@@ -195,7 +195,7 @@ void Batch::computeRow(const CsvReader& reader) {
         }
         resolveSource(circuit, texts, m_tables);
         resolveWithstand(circuit, cable->file);
-        applyLayingCoefficient(circuit, table.cables);
+        applyLayingCoefficient(circuit, table.cables, cable->file);
         const kelvane::Selection selection = selectCircuit(circuit, table, cable->file);
         // A row without an id is named by its line.
         const std::string lineId = id.empty() ? std::to_string(line) : std::string();

@@ -191,7 +191,10 @@ Batch:
                          K2,LIB/YJV22.txt,12,0.8,B相,60
                      An empty or missing cell takes the option given on the
                      command line, or else the default; relative file names
-                     are taken from the current folder. Each line is one
+                     are taken from the current folder. Lines starting
+                     with # before the header, and columns whose names
+                     start with _, are read past (kelvane-board keeps its
+                     own data there). Each line is one
                      circuit: a field in "..." may hold commas and quotes
                      (written twice) but not a line break, and a quote
                      inside an unquoted field is an ordinary character.

@@ -551,6 +551,29 @@ TEST_F(KelvaneCalc, BatchHeaderErrorsStopAtOnce) {
     EXPECT_EQ(r.err, "kelvane-calc: none.csv: File not found\n");
 }
 
+TEST_F(KelvaneCalc, BatchReadsPastNotesAndOwnColumns) {
+    write("plain.csv", "id,power,cable\r\nK1,50,\r\nK2,20,\r\n");
+    // Notes before the header (one with an unclosed quote, one in GBK:
+    // "名称=照明") and "_" columns, as kelvane-board writes them.
+    write("board.csv",
+          "\xEF\xBB\xBF# board=AP1\r\n# a \"quote, never closed\r\n"
+          "#\xC3\xFB\xB3\xC6=\xD5\xD5\xC3\xF7\r\n"
+          "id,_用途,power,_x,cable\r\nK1,照明,50,,\r\nK2,\"a, b\",20,1,\r\n");
+    const ProcessResult plain = run({"--batch", "plain.csv", "yjv.txt"});
+    const ProcessResult board = run({"--batch", "board.csv", "yjv.txt"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(board.status, 0) << board.err;
+    EXPECT_EQ(board.err, "");
+    EXPECT_EQ(board.out, plain.out);
+    EXPECT_TRUE(contains(board.out, "\nK2,")) << board.out;
+
+    // After the header a "#" line is a circuit like any other.
+    write("late.csv", "id,power\r\n# K9,50\r\n");
+    const ProcessResult late = run({"--batch", "late.csv", "yjv.txt"});
+    EXPECT_EQ(late.status, 0) << late.err;
+    EXPECT_TRUE(contains(late.out, "\n# K9,108.53,")) << late.out;
+}
+
 TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
     const ProcessResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);

@@ -76,12 +76,15 @@ TEST(SectionTable, FlagsAreThePointColoursAndTheSelectionsRatingTest) {
     }
 }
 
-// A section label comes from a cable file anyone can edit: one that a
-// spreadsheet would run as a formula is written as text, while a negative
+// A section label and a type name come from files anyone can edit: one that
+// a spreadsheet would run as a formula is written as text, while a negative
 // number stays a number.
 TEST(SectionTable, LabelsAreNoFormulas) {
-    const std::string csv = sectionTableCsv({{"=1+1", 1, 2, -3, true, true, true}});
-    EXPECT_TRUE(csv.ends_with("\r\n'=1+1,1,2,-3,1,1,1\r\n")) << csv;
+    const CalculationInputs in = enginetest::syntheticInputs();
+    const std::string csv =
+        sectionTableCsv("@SUM(A1)", in, {{"=1+1", 1, 2, -3, true, true, true, false}});
+    EXPECT_TRUE(csv.ends_with(",'=1+1,0,1.0,2.0,-3.00,1,1,1\r\n")) << csv;
+    EXPECT_NE(csv.find("\r\n'@SUM(A1),"), std::string::npos) << csv;
 }
 
 TEST(SectionTable, RefusesSeriesOfDifferentCalculations) {

@@ -117,6 +117,9 @@ bool CsvReader::next() {
             m_text.erase(0, kByteOrderMark.size());
         if (!common::isValidUtf8(m_text))
             m_text = common::gbkToUtf8(m_text);
+        m_comment = std::string_view(m_text).starts_with('#');
+        if (m_comment)
+            m_note = m_text;
         splitLine();
         if (!m_error.empty() || !std::all_of(m_cells.begin(), m_cells.end(), isBlank))
             return true;

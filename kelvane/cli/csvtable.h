@@ -43,6 +43,10 @@ class CsvReader {
     const std::vector<std::string_view>& cells() const noexcept { return m_cells; }
     // Why the current line is not a well-formed row; empty when it is one.
     const std::string& error() const noexcept { return m_error; }
+    // True when the current line starts with "#", a note before a table's
+    // header; its whole text (decoded, without the line end) is noteText().
+    bool commentLine() const noexcept { return m_comment; }
+    const std::string& noteText() const noexcept { return m_note; }
 
   private:
     bool readLine();
@@ -59,6 +63,8 @@ class CsvReader {
     std::string m_text;  // the current line as UTF-8; the cells point into it
     std::vector<std::string_view> m_cells;
     std::string m_error;
+    bool m_comment = false;
+    std::string m_note;
 };
 
 // Every row of a whole table, for callers that hold it anyway.

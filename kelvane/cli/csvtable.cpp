@@ -129,6 +129,9 @@ bool CsvReader::next() {
         if (m_line == 1 && std::string_view(m_text).starts_with(kByteOrderMark))
             m_text.erase(0, kByteOrderMark.size());
         const bool utf8 = common::isValidUtf8(m_text);
+        m_comment = std::string_view(m_text).starts_with('#');
+        if (m_comment)
+            m_note = utf8 ? m_text : common::gbkToUtf8(m_text);
         splitLine();
         if (!utf8)
             decodeGbkCells();
@@ -150,42 +153,6 @@ std::vector<CsvRow> parseCsv(std::string_view bytes) {
             {reader.line(), {reader.cells().begin(), reader.cells().end()}, reader.error()});
     }
     return rows;
-}
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string csvTextField(std::string_view text) {
-    std::string cell;
-    cell.reserve(text.size() + 1);
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        cell += '\'';
-    for (const char c : text) {
-        if (c == '\0')
-            cell += "\\x00";
-        else
-            cell += c;
-    }
-    return csvField(cell);
-}
-
-std::string csvLine(const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += csvField(fields[i]);
-    }
-    return out + "\n";
 }
 
 }  // namespace kelvanecalc

@@ -270,7 +270,7 @@ void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit
     // The caption "108.53A" holds the current as the row writes it.
     const std::string_view caption = in.labCurrentCaption;
     field(numberField(in.Ijs, std::string(caption.substr(0, caption.size() - 1))));
-    field(csvField(in.cmbSwitchCurrentText));
+    field(csvTextField(in.cmbSwitchCurrentText));
     field(section(r.dropIndex));
     field(flag(r.dropOk));
     field(section(r.sensIndex));

@@ -442,8 +442,9 @@ TEST_F(KelvaneCalc, JsonIsAlwaysValid) {
     EXPECT_TRUE(linesOf(r.out).at(1).starts_with("K1,,630,")) << r.out;
 }
 
-// Batch files as RFC 4180 reads one-line records; results carry texts whole,
-// and a text a spreadsheet would run as a formula is written as text.
+// Batch files as RFC 4180 reads one-line records; results carry texts whole
+// (a NUL byte written as \x00), and a text a spreadsheet would run as a
+// formula is written as text, the breaker's as the id's.
 TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
     write("circuits.csv",
           "id,power,length\r\n"
@@ -452,7 +453,11 @@ TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
           "=HYPERLINK(\"http://x\"),50,100\r\n"
           "\"K\x1b[1m\",50,100\r\n"
           "\"K5\"x,50,100\r\n"
-          "-K6,50,100\r\n");
+          "-K6,50,100\r\n" +
+              std::string("K\0"
+                          "7,50,100\r\n",
+                          12));
+    write("breaker.csv", "id,breaker\nK8,+125\n");
     const ProcessResult r = run({"--batch", "circuits.csv", "yjv.txt"});
     EXPECT_EQ(r.status, 2);
     const std::string result = ",108.53,125,25,true,50,true,70,true,70,true,rating";
@@ -462,12 +467,53 @@ TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
                            "\"'=HYPERLINK(\"\"http://x\"\")\"" + result,
                            "K\x1b[1m" + result,
                            "'-K6" + result,
+                           "K\\x007" + result,
                        });
+    EXPECT_EQ(linesOf(run({"--batch", "breaker.csv", "yjv.txt"}).out).at(1),
+              "K8,108.53,'+125" + result.substr(11));
     expectLines(r.err, {
                            "kelvane-calc: circuits.csv:3: a quoted field is not closed on its line",
                            "kelvane-calc: circuits.csv:6: a quoted field goes on after its closing "
                            "quote",
                        });
+}
+
+// A row from a Western or a cut-off Chinese spreadsheet: a byte that is no
+// character stays in its cell (shown as \xHH) and every other cell is read
+// where it stands, so the row computes exactly as its clean twin does, or a
+// value that holds the byte is reported with its line.
+TEST_F(KelvaneCalc, StrayBytesDoNotShiftTheCells) {
+    write("stray.csv",
+          "id,power,length,phase\n"
+          "Caf\xE9,200,300,0\n"
+          "\"K\xFF\",20,150,B\xCF\xE0\n"
+          "\xB5\xE7\xC0,60,140,\"AB\xCF\xE0\"\n"
+          "K4,200\xE9,300,0\n"
+          "K5,50,100,\"C\xCF\"\n");
+    write("clean.csv",
+          "id,power,length,phase\n"
+          "Cafe,200,300,0\n"
+          "K,20,150,B相\n"
+          "X,60,140,AB相\n");
+    const ProcessResult r = run({"--batch", "stray.csv", "yjv.txt"});
+    const ProcessResult clean = run({"--batch", "clean.csv", "yjv.txt"});
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    const auto cleanRows = linesOf(clean.out);
+    ASSERT_EQ(cleanRows.size(), 4u);
+    const auto resultOf = [](const std::string& row) { return row.substr(row.find(',')); };
+    EXPECT_EQ(r.status, 2);
+    expectLines(r.out, {
+                           cleanRows[0],
+                           "Caf\\xE9" + resultOf(cleanRows[1]),
+                           "K\\xFF" + resultOf(cleanRows[2]),
+                           "电\\xC0" + resultOf(cleanRows[3]),
+                       });
+    const auto errors = linesOf(r.err);
+    ASSERT_EQ(errors.size(), 2u) << r.err;
+    EXPECT_TRUE(errors[0].starts_with("kelvane-calc: stray.csv:5: invalid --power \"200\\xE9\""))
+        << r.err;
+    EXPECT_TRUE(errors[1].starts_with("kelvane-calc: stray.csv:6: invalid --phase \"C\\xCF\""))
+        << r.err;
 }
 
 TEST_F(KelvaneCalc, BadUsageNamesTheOptionAndTheValue) {

@@ -1,6 +1,11 @@
 #include "lumoset/editorwindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -80,8 +85,10 @@ TfrmSJK::TfrmSJK(QWidget* parent)
 
     // FormCreate
     m_fileChosen = false;
-    setWindowTitle(kProgramName + QStringLiteral(" []"));
+    connect(m_undo, &QUndoStack::cleanChanged, this, &TfrmSJK::showCaption);
+    setCaption(kProgramName + QStringLiteral(" []"));
     clearGrid();
+    setAcceptDrops(true);
 
     resize(560, 384);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -94,6 +101,8 @@ TfrmSJK::~TfrmSJK() {
     // the window is gone: the cell delegate's hooks must not call back here.
     m_delegate->setCommit({});
     m_delegate->setShortcutTest({});
+    // Nor may the undo stack, which goes with the window's children.
+    m_undo->disconnect(this);
 }
 
 void TfrmSJK::buildGrid() {
@@ -306,8 +315,86 @@ void TfrmSJK::clearGrid() {
 }
 
 void TfrmSJK::setFileCaption() {
-    setWindowTitle(kProgramName + QLatin1Char(' ') +
-                   qtcommon::fileNameText(QFileInfo(m_currentFile).fileName()));
+    setCaption(kProgramName + QLatin1Char(' ') +
+               qtcommon::fileNameText(QFileInfo(m_currentFile).fileName()));
+}
+
+void TfrmSJK::setCaption(const QString& caption) {
+    m_caption = caption;
+    showCaption();
+}
+
+void TfrmSJK::showCaption() {
+    setWindowTitle(modified() ? QLatin1Char('*') + m_caption : m_caption);
+}
+
+bool TfrmSJK::modified() const {
+    return !m_undo->isClean();
+}
+
+bool TfrmSJK::mayLeaveGrid() {
+    finishEditing();
+    if (!modified())
+        return true;
+    qtcommon::Question q;
+    q.caption = qtcommon::applicationTitle();
+    q.text = QStringLiteral("电缆数据库已修改。是否保存修改？");
+    q.buttons = {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")};
+    q.defaultButton = 0;
+    q.escapeButton = 2;
+    q.icon = qtcommon::Question::Icon::Question;
+    switch (qtcommon::ui().ask(this, q)) {
+        case 0:
+            btnSaveClick();
+            return !modified();  // a cancelled Save As dialog keeps the edits
+        case 1:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TfrmSJK::closeEvent(QCloseEvent* event) {
+    // A failed save keeps the window open with its edits.
+    bool leave = false;
+    qtcommon::guarded(this, [&] { leave = mayLeaveGrid(); });
+    if (leave)
+        event->accept();
+    else
+        event->ignore();
+}
+
+namespace {
+
+// The one local file a drag carries, as a path QString (its bytes kept, GBK
+// names too); empty when it carries anything else.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return qtcommon::fromPath(std::filesystem::path(bytes.toStdString()));
+}
+
+}  // namespace
+
+void TfrmSJK::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmSJK::dropEvent(QDropEvent* event) {
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Asked after the drop has ended, so the source is not kept waiting on
+    // the question.
+    QMetaObject::invokeMethod(
+        this, [this, file] { qtcommon::guarded(this, [&] { openFile(file); }); },
+        Qt::QueuedConnection);
 }
 
 bool TfrmSJK::eventFilter(QObject* watched, QEvent* event) {
@@ -367,6 +454,8 @@ std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
 }
 
 void TfrmSJK::btnOpenClick() {
+    if (!mayLeaveGrid())
+        return;
     qtcommon::FileDialogRequest request;
     request.title = QStringLiteral("选择电缆数据库");
     request.filter = kFileFilter;
@@ -376,14 +465,25 @@ void TfrmSJK::btnOpenClick() {
     if (!chosen)
         return;
     m_openDialogName = *chosen;
+    loadChosenFile(*chosen);
+}
+
+void TfrmSJK::openFile(const QString& fileName) {
+    if (!mayLeaveGrid())
+        return;
+    m_openDialogName = fileName;
+    loadChosenFile(fileName);
+}
+
+void TfrmSJK::loadChosenFile(const QString& fileName) {
     // What a cancelled open puts back.
     finishEditing();
     const QString previousFile = m_currentFile;
-    const QString previousCaption = windowTitle();
+    const QString previousCaption = m_caption;
     const int previousRow = m_ui.sg->currentIndex().row();
     const int previousColumn = m_ui.sg->currentIndex().column();
 
-    m_currentFile = *chosen;
+    m_currentFile = fileName;
     setFileCaption();
     CableGrid previousGrid = m_model->replaceGrid(CableGrid());  // clears the grid
     try {
@@ -392,7 +492,7 @@ void TfrmSJK::btnOpenClick() {
     } catch (const WorkCancelled&) {
         m_model->replaceGrid(std::move(previousGrid));
         m_currentFile = previousFile;
-        setWindowTitle(previousCaption);
+        setCaption(previousCaption);
         m_ui.sg->setCurrentIndex(m_model->index(previousRow, previousColumn));
         return;
     } catch (...) {
@@ -403,6 +503,8 @@ void TfrmSJK::btnOpenClick() {
 }
 
 void TfrmSJK::btnNewClick() {
+    if (!mayLeaveGrid())
+        return;
     const auto chosen = chooseSaveFile(QStringLiteral("输入新电缆数据库名称"));
     if (!chosen)
         return;
@@ -420,6 +522,7 @@ void TfrmSJK::btnSaveClick() {
     }
     btnSortClick();
     SaveGrid(m_currentFile);
+    m_undo->setClean();
 }
 
 void TfrmSJK::btnSaveAsClick() {
@@ -430,8 +533,10 @@ void TfrmSJK::btnSaveAsClick() {
     m_currentFile = *chosen;
     setFileCaption();
     btnSortClick();
-    if (SaveGrid(m_currentFile))
+    if (SaveGrid(m_currentFile)) {
         m_fileChosen = true;
+        m_undo->setClean();
+    }
 }
 
 void TfrmSJK::btnExitClick() {

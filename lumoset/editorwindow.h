@@ -13,7 +13,10 @@
 //
 // Edits, new and deleted rows, row moves and the tidy-up and sort (also the
 // one a save runs) are steps of the window's undo stack; opening a file or
-// starting a new one begins a new history. The file commands, help, undo and
+// starting a new one begins a new history. The stack's clean state is the
+// grid as last opened, started or saved: away from it the caption begins
+// with "*", and leaving the grid (退出, the close box, New, Open, a file
+// dropped on the window) asks first whether to save it. The file commands, help, undo and
 // redo have keys that work anywhere in the window, the cell editor included,
 // which is committed first.
 
@@ -26,6 +29,9 @@
 #include <optional>
 
 class QFrame;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QPushButton;
 class QTableView;
@@ -68,6 +74,12 @@ class TfrmSJK : public QWidget {
     CableGridModel& model() const noexcept { return *m_model; }
     TOKBottomDlg& helpWindow() const noexcept { return *m_OKBottomDlg; }
     QUndoStack& undoStack() const noexcept { return *m_undo; }
+    // Opens `fileName` (a path as toPath() reads it) as Open does once its
+    // dialog has chosen it: the file named on the command line or dropped on
+    // the window. Asks about unsaved edits first.
+    void openFile(const QString& fileName);
+    // The grid differs from the file as last opened, started or saved.
+    bool modified() const;
     // How long work runs before its progress is shown (tests shorten it).
     void setProgressDelay(std::chrono::milliseconds delay) noexcept { m_progressDelay = delay; }
 
@@ -89,6 +101,9 @@ class TfrmSJK : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildGrid();
@@ -107,6 +122,13 @@ class TfrmSJK : public QWidget {
     bool SaveGrid(const QString& fileName);
     void clearGrid();
     void setFileCaption();
+    void setCaption(const QString& caption);
+    void showCaption();
+    // Asks "电缆数据库已修改。是否保存修改？" when the grid is modified; true
+    // when the grid may be left (saved, or 不保存), false on 取消 or when the
+    // save did not happen.
+    bool mayLeaveGrid();
+    void loadChosenFile(const QString& fileName);
     std::optional<QString> chooseSaveFile(const QString& title);
 
     int selectedRow() const;
@@ -124,6 +146,7 @@ class TfrmSJK : public QWidget {
     QUndoStack* m_undo;
     QList<QKeySequence> m_shortcutKeys;
 
+    QString m_caption;  // without the "*" of unsaved edits
     QString m_currentFile;
     bool m_fileChosen = false;
     // The names last chosen in the open dialog and in the save dialog, which

@@ -4,8 +4,24 @@
 
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
+#include "qtcommon/commandline.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: kelvane\n"
+    "Sizes a 1 kV cable for one low-voltage circuit in a window.\n"
+    "\n"
+    "  -h, --help     shows this help and exits\n"
+    "  -v, --version  shows the version and exits\n";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto code = qtcommon::answerCommandLine(
+            qtcommon::infoRequest(qtcommon::argumentsOf(argc, argv)), "kelvane", kUsage))
+        return *code;
+    // Other arguments are left alone, as they always were.
     QApplication app(argc, argv);
     kelvane::setUpApplication(app);
     kelvane::TfrmFace frmFace;

@@ -96,6 +96,17 @@ class DesktopEntryTest : public QObject {
         const auto entry = desktopEntry(data.filePath(desktopId));
         QVERIFY2(!entry.empty(), qPrintable(desktopId));
         QCOMPARE(entry.at(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0), executable);
+        // Docks group the windows (WM_CLASS instance: the program file's
+        // name) with their launcher.
+        QCOMPARE(entry.count(QStringLiteral("StartupWMClass")) ? entry.at("StartupWMClass") : QString(),
+                 executable == "ohmara" ? QString() : executable);
+        // "Open with" offers Lumoset for a cable file, a plain .txt file.
+        const bool opensFiles = executable == "lumoset";
+        QCOMPARE(entry.at(QStringLiteral("Exec")).endsWith(QStringLiteral(" %f")), opensFiles);
+        QCOMPARE(entry.count(QStringLiteral("MimeType"))
+                     ? entry.at(QStringLiteral("MimeType")).split(';').contains("text/plain")
+                     : false,
+                 opensFiles);
 
         // Exactly one software-centre entry points at it, under its own id, and
         // provides the program under the entry's name.

@@ -266,7 +266,7 @@ class FrmSJKTest : public QObject {
         m->click("btnSaveAs");
         QCOMPARE(m->fake.errors, QStringList{"File access denied."});
         QVERIFY(!m->window.fileChosen());
-        QCOMPARE(m->window.windowTitle(), QString("Lumoset folder.txt"));
+        QCOMPARE(m->window.windowTitle(), QString("*Lumoset folder.txt"));  // tidied, not saved
         QCOMPARE(readAll(m->path("folder.txt/inside.txt")), kLine2);
         // No temporary file is left behind.
         QCOMPARE(QDir(m->folder()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -85,6 +85,7 @@ class FrmSJKUndoTest : public QObject {
         const QString copy = m->path("copy.txt");
         m->fake.saveFileAnswers.push_back(copy);
         const qsizetype dialogsBefore = m->fake.fileRequests.size();
+        m->fake.questionAnswers = {QStringLiteral("不保存")};  // Ctrl+O after an edit
         if (editing) {
             type("7");  // opens the editor on 13, which becomes 7
             QVERIFY(editorOpen(m->grid()));
@@ -271,6 +272,7 @@ class FrmSJKUndoTest : public QObject {
         m->click("btnInsert");
         m->click("btnSort");
         QCOMPARE(m->window.undoStack().count(), 2);
+        m->fake.questionAnswers = {QStringLiteral("不保存")};
         if (command == "open") {
             m->open(m_file);
         } else if (command == "bad") {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "qtcommon/foldermodel.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/qtuiservices.h"
+#include "qtcommon/replacequestion.h"
 #include "tests/support/modalwindows.h"
 
 using dialogtesting::whenOpen;
@@ -225,6 +227,46 @@ class FileDialogTest : public QObject {
         QVERIFY(!chosen);
         QVERIFY(activated);
         QCOMPARE(afterArrow, QStringLiteral("b.txt"));
+    }
+
+    // The question before a file is replaced, in a real message box: Enter
+    // and Esc both answer 取消; each button gives its own answer.
+    void theReplaceQuestionDefaultsToCancel() {
+        make(kGbkCable);
+        const QString file = qtcommon::fromPath(m_dir / kGbkCable);
+        QString text;
+        QStringList buttons;
+        const auto answerWith = [&](std::function<void(QMessageBox*)> act) {
+            whenOpen<QMessageBox>([&, act](QMessageBox* box) {
+                text = box->text();
+                buttons.clear();
+                for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                act(box);
+            });
+            return qtcommon::askBeforeReplacing(nullptr, file, true);
+        };
+        using qtcommon::ReplaceAnswer;
+        QCOMPARE(answerWith([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }),
+                 ReplaceAnswer::Cancel);
+        QCOMPARE(text, QStringLiteral("电缆.txt 已存在。"));
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"取消", "追加", "替换"}));
+        QCOMPARE(answerWith([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }),
+                 ReplaceAnswer::Cancel);
+        const auto press = [](const QString& caption) {
+            return [caption](QMessageBox* box) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == caption)
+                        b->click();
+                if (box->isVisible())
+                    box->reject();
+            };
+        };
+        QCOMPARE(answerWith(press(QStringLiteral("替换"))), ReplaceAnswer::Replace);
+        QCOMPARE(answerWith(press(QStringLiteral("追加"))), ReplaceAnswer::Append);
+        // Nothing there: no question.
+        QCOMPARE(qtcommon::askBeforeReplacing(nullptr, qtcommon::fromPath(m_dir / "new.txt"), true),
+                 ReplaceAnswer::Replace);
     }
 
     // Lumoset's Save As proposes the file it has open: the dialog offers that

@@ -13,8 +13,8 @@
 // (saving, printing and the user name), mainwindow_results.cpp (the result box's
 // context menu: print preview and exports), mainwindow_keys.cpp (the keyboard
 // shortcuts), mainwindow_outside.cpp (the outside library's dialogs),
-// mainwindow_help.cpp (the help dialog), mainwindow_withstand.cpp (the result box's
-// short-circuit withstand check).
+// mainwindow_help.cpp (the help dialog), mainwindow_source.cpp (the result box's
+// checks with the source upstream and the short-circuit withstand).
 
 #include <QColor>
 #include <QCoreApplication>
@@ -30,7 +30,7 @@
 
 #include "kelvane/app/chartpanel.h"
 #include "kelvane/app/mainwindowcontrols.h"
-#include "kelvane/app/withstanddialog.h"
+#include "kelvane/app/sourcedialog.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/circuit.h"
@@ -166,8 +166,8 @@ class TfrmFace : public QWidget {
     // Help (mainwindow_help.cpp)
     void btnHelpClick();
 
-    // The short-circuit withstand check (mainwindow_withstand.cpp)
-    void WithstandClick();
+    // The checks with the source and the withstand (mainwindow_source.cpp)
+    void SourceCheckClick();
 
     // Result chart (mainwindow_chart.cpp; the work is ChartPanel's)
     void connectChart();
@@ -209,11 +209,11 @@ class TfrmFace : public QWidget {
     std::vector<bool> m_ratingPasses;
     QString m_pdfDialogName = QStringLiteral("计算结果.pdf");
     QString m_csvDialogName = QStringLiteral("各截面数据.csv");
-    // The cable of the last completed calculation, for the withstand check,
-    // and the texts last typed into that check's dialog.
+    // The cable of the last completed calculation, for the checks with the
+    // source, and what was last typed into their dialog (kept until the
+    // program ends, never stored).
     std::optional<CalculatedCable> m_lastCable;
-    QString m_withstandCurrent;
-    QString m_withstandTime;
+    SourceDialogInputs m_sourceInputs;
 };
 
 }  // namespace kelvane

@@ -65,6 +65,7 @@ void TfrmFace::btnJSClick() {
     c.JGMemo->setTextCursor(start);
     m_calculated = true;
     keepSectionResults(result, circuit.Idz);
+    keepSheetCalculation(in, result);
     // The checks beside the selection work on a copy: the table changes with
     // the type box, the checks keep to the calculation.
     auto cables = std::make_shared<TCableString>();

@@ -28,6 +28,8 @@ void TfrmFace::SourceCheckClick() {
     TSourceDlg dialog(*m_lastCable, std::move(library), m_sourceInputs, this);
     dialog.exec();
     m_sourceInputs = dialog.inputs();
+    // The calculation sheet carries the withstand as the dialog last showed it.
+    keepWithstandForSheet(dialog.checkedInputs());
 }
 
 }  // namespace kelvane

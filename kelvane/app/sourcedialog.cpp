@@ -51,7 +51,10 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QString& text, int
     auto* box = named(new QLineEdit(text, parent), name);
     box->setFixedWidth(width);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->installEventFilter(new qtcommon::NumericKeyFilter(box));
+    // A dialog's boxes take the editing shortcuts (Ctrl+A, the clipboard keys).
+    box->installEventFilter(new qtcommon::NumericKeyFilter(
+        box, qtcommon::NumericKeyFilter::Tab::Passes,
+        qtcommon::NumericKeyFilter::Shortcuts::Pass));
     return box;
 }
 
@@ -450,6 +453,9 @@ void TSourceDlg::recompute() {
             problems << p;
     m_problem->setText(problems.join(QLatin1Char('\n')));
     m_problem->setVisible(!problems.isEmpty());
+    m_checked.reset();
+    if (withstand.check)
+        m_checked = withstand.check->inputs;
     m_tables = checkTables(m_cable, source, withstand);
     showTables();
 }

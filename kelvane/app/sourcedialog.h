@@ -16,12 +16,14 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/checktables.h"
 #include "kelvane/core/selectionengine.h"
+#include "kelvane/core/shortcircuitwithstand.h"
 #include "kelvane/core/sourceimpedance.h"
 
 class QButtonGroup;
@@ -66,6 +68,9 @@ class TSourceDlg : public QDialog {
                const SourceDialogInputs& inputs, QWidget* parent = nullptr);
 
     SourceDialogInputs inputs() const;
+    // The inputs of the withstand check as the dialog last showed it, with the
+    // current it used (typed, or the source's Ik3); empty while it shows none.
+    const std::optional<WithstandInputs>& checkedInputs() const noexcept { return m_checked; }
     // The tables shown now, as 复制 and 打印 take them.
     const std::vector<CheckTable>& tables() const noexcept { return m_tables; }
 
@@ -87,6 +92,7 @@ class TSourceDlg : public QDialog {
     std::vector<UpstreamLine> m_upstream;
     TCableString m_upstreamType;  // the sections of the type chosen for the next line
     std::vector<CheckTable> m_tables;
+    std::optional<WithstandInputs> m_checked;
 
     QButtonGroup* m_kind = nullptr;
     QLineEdit* m_kva = nullptr;

@@ -201,6 +201,7 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
             g.cableKind = CableKind::SingleCore;
         else
             invalid("cores", *cores, "multi or single");
+        r.coresGiven = true;
     }
     if (const auto formation = given("formation")) {
         if (*formation == "touching")
@@ -212,19 +213,23 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
     }
     if (const auto spacing = given("spacing")) {
         const auto spacings = kelvane::groundSpacings();
-        const auto found = std::find_if(spacings.begin(), spacings.end(),
-                                        [&](const auto& s) { return s.name == *spacing; });
+        // A clearance in m is a number: 1 is the column 1.0, .25 the column 0.25.
+        const auto metres = common::parseNumberText(*spacing);
+        const auto found = std::find_if(spacings.begin(), spacings.end(), [&](const auto& s) {
+            const auto column = common::parseNumberText(s.name);
+            return s.name == *spacing || (metres && column && *metres == *column);
+        });
         if (found == spacings.end()) {
             std::string names;
             for (const auto& s : spacings)
                 names += (names.empty() ? "" : ", ") + std::string(s.name);
-            invalid("spacing", *spacing, names);
+            invalid("spacing", *spacing, names + " (in m)");
         }
         g.spacing = found->spacing;
     }
     if (const auto soil = given("soil-resistivity")) {
         g.soilResistivity = numberOption("soil-resistivity", *soil,
-                                         "a soil thermal resistivity in K·m/W above 0", 0);
+                                         "a soil thermal resistivity from 0.5 to 3 K·m/W", 0);
         r.soilGiven = true;
     }
     return r;
@@ -256,17 +261,17 @@ std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts,
         throw UsageError("--sc-current needs --clearing-time");
     WithstandRequest r;
     if (current) {
-        r.currentKA =
-            numberOption("sc-current", *current, "a prospective short-circuit current in kA", 0);
+        r.currentKA = numberOption("sc-current", *current,
+                                   "a prospective short-circuit current in kA above 0", 0);
     }
-    r.timeS = numberOption("clearing-time", *time, "a clearing time in s", 0);
+    r.timeS = numberOption("clearing-time", *time, "a clearing time from 0.1 to 5 s", 0);
     if (k)
         r.k = numberOption("k", *k, "a k in A·√s/mm² above 0", 0);
     // Each value on its own, the others standing in by values the check takes.
     kelvane::WithstandInputs probe{r.currentKA.value_or(1), kelvane::kMinClearingTime,
                                    kelvane::WithstandK::given(1)};
     const auto check = [&](std::string_view name, std::string_view text) {
-        if (const std::string why = kelvane::withstandInputProblem(probe); !why.empty())
+        if (const std::string why = kelvane::withstandInputProblemEnglish(probe); !why.empty())
             throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) +
                              "\": " + why);
     };

@@ -95,7 +95,8 @@ class OptionTexts {
 // The laying options: how the cables are laid and grouped.
 struct LayingRequest {
     kelvane::LayingGroup group;
-    bool soilGiven = false;  // --soil-resistivity; else the cable type's own
+    bool soilGiven = false;   // --soil-resistivity; else the cable type's own
+    bool coresGiven = false;  // --cores; else the kind the type's name says
 };
 
 // The withstand options, checked against the ranges of the check.

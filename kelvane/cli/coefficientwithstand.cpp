@@ -8,10 +8,16 @@
 
 namespace kelvanecalc {
 
-void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables) {
+void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables,
+                            const std::filesystem::path& cableFile) {
     if (!circuit.laying)
         return;
     kelvane::LayingGroup& group = circuit.laying->group;
+    if (!circuit.laying->coresGiven) {
+        // The tables for single-core circuits differ; the type's name tells.
+        group.cableKind =
+            kelvane::cableKindOfType(kelvane::cableTypeName(cableFile.filename().string()));
+    }
     if (!circuit.laying->soilGiven) {
         // A factor of 1, as the calculator starts: the soil the ratings assume.
         const auto typeRho = kelvane::typeSoilResistivity(cables);
@@ -19,7 +25,8 @@ void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableStrin
     }
     kelvane::CorrectionCoefficient coefficient = kelvane::correctionCoefficient(group, cables);
     if (!coefficient.ok())
-        throw UsageError("no correction coefficient from the tables: " + coefficient.refusal);
+        throw UsageError("no correction coefficient from the tables: " +
+                         coefficient.refusalEnglish);
     const std::string text = common::formatGeneral(coefficient.product);
     circuit.inputs.JZ = *common::parseNumberText(text);
     circuit.inputs.editCoefficientText = text;

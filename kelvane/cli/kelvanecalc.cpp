@@ -68,7 +68,7 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
         out << recordsText(table->cables);
         return kExitComputed;
     }
-    applyLayingCoefficient(*circuit, table->cables);
+    applyLayingCoefficient(*circuit, table->cables, file);
     const ComputedCircuit computed = computeCircuit(std::move(*circuit), *table, file);
     if (a.format == OutputFormat::Json) {
         out << jsonText(computed);

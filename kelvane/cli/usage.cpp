@@ -56,11 +56,12 @@ Circuit (the defaults are Kelvane's start values):
   --user NAME        user name for the report's first line            [none]
   The report quotes these values exactly as you type them, as Kelvane
   quotes its boxes ("--drop 4" prints 4, "--drop 4.00" prints 4.00).
-  Options may also be written --power=50.
+  Options may also be written --power=50, and each is given once.
 
 Laying correction coefficient from the tables (instead of --coef):
   The coefficient is the product of the grouping factor and, in the ground,
-  the factor for the soil's thermal resistivity, read from the tables of
+  the factor for the soil's thermal resistivity, rounded down to two
+  decimals (the smaller coefficient is the safe side), read from the tables of
   IEC 60364-5-52:2009, Annex B (GB/T 16895.6-2014), as Kelvane's 校正系数计算
   reads them: a count between two columns takes the next larger one, and a
   group the tables do not cover is an error (exit 2), never extrapolated.
@@ -69,7 +70,11 @@ Laying correction coefficient from the tables (instead of --coef):
   error.
   --arrangement HOW  how the cables are laid:
                      bunched        bunched in air, on a surface, embedded
-                                    or enclosed (B.52.17 item 1)
+                                    or enclosed (B.52.17 item 1); the
+                                    library's ratings are for free air,
+                                    embedded or enclosed cables are
+                                    another installation method (no ratio
+                                    between methods is applied)
                      wall           single layer on a wall, floor or
                                     unperforated tray (B.52.17 item 2)
                      ceiling        single layer under a ceiling (item 3)
@@ -78,22 +83,28 @@ Laying correction coefficient from the tables (instead of --coef):
                      vertical-tray  perforated trays, vertical
                      ladder         ladder supports, cleats and the like
                      ground         directly in the ground (B.52.18)
-                     ducts          in ducts in the ground (B.52.19)
+                     ducts          in ducts in the ground (B.52.19); the
+                                    library's soil ratings are for direct
+                                    burial, ducts are another installation
+                                    method (D1; no ratio is applied)
   --circuits N       circuits or multi-core cables in the group; on trays
                      and ladders the cables (or three-phase circuits of
-                     single-core cables) per tray             [required]
+                     single-core cables) per tray; one tray of
+                     touching multi-core cables takes the column of nine
+                     for more than nine (B.52.17 items 4 and 5)  [required]
   --trays N          trays or ladders one above the other
                      (tray, vertical-tray, ladder)                     [1]
   --cores KIND       multi (multi-core cables) or single (three-phase
                      circuits of single-core cables)
-                     (tray, vertical-tray, ladder, ducts)          [multi]
+                     (tray, vertical-tray, ladder, ducts)
+                     [the type's: single when its name says 单芯]
   --formation FORM   touching, or spaced: multi-core cables one diameter
                      apart, single-core circuits in trefoil 2 diameters
                      apart (tray, vertical-tray, ladder)        [touching]
   --spacing GAP      clearance between circuits in the ground: touching,
                      diameter (one cable diameter, ground only), 0.125
-                     (ground), 0.25, 0.5, 1.0 (ducts) in m
-                     (ground, ducts)                            [touching]
+                     (ground), 0.25, 0.5, 1.0 (ducts) in m, written
+                     as any number (1 is 1.0) (ground, ducts)   [touching]
   --soil-resistivity VALUE
                      the soil's thermal resistivity, 0.5 to 3 K·m/W; the
                      factor is B.52.16 at this value divided by B.52.16 at
@@ -180,7 +191,10 @@ Batch:
                          K2,LIB/YJV22.txt,12,0.8,B相,60
                      An empty or missing cell takes the option given on the
                      command line, or else the default; relative file names
-                     are taken from the current folder. Each line is one
+                     are taken from the current folder. Lines starting
+                     with # before the header, and columns whose names
+                     start with _, are read past (kelvane-board keeps its
+                     own data there). Each line is one
                      circuit: a field in "..." may hold commas and quotes
                      (written twice) but not a line break, and a quote
                      inside an unquoted field is an ordinary character.

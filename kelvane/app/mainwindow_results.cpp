@@ -35,8 +35,8 @@ void TfrmFace::JGMemoContextPopup(const QPoint& at) {
                      .printPreview = command(&TfrmFace::PrintPreviewClick),
                      .exportPdf = command(&TfrmFace::ExportPdfClick),
                      .exportSections = command(&TfrmFace::ExportSectionsClick),
-                     .withstandEnabled = m_lastCable.has_value(),
-                     .withstand = command(&TfrmFace::WithstandClick)});
+                     .sourceCheckEnabled = m_lastCable.has_value(),
+                     .sourceCheck = command(&TfrmFace::SourceCheckClick)});
 }
 
 void TfrmFace::keepSectionResults(const CalculationResult& result, long double Idz) {

@@ -162,17 +162,17 @@ class ResultsTest : public QObject {
         const List before = {{"打印预览…", true},
                              {"导出为 PDF…", false},
                              {"导出各截面数据…", false},
-                             {"短路热稳定校验…", false}};
+                             {"上级电源与短路校验…", false}};
         const List after = {{"打印预览…", true},
                             {"导出为 PDF…", true},
                             {"导出各截面数据…", true},
-                            {"短路热稳定校验…", true}};
+                            {"上级电源与短路校验…", true}};
         // After a fault the report on show is still the last complete one,
-        // which the withstand check reads; the chart is not.
+        // which the checks with the source read; the chart is not.
         const List afterFault = {{"打印预览…", true},
                                  {"导出为 PDF…", false},
                                  {"导出各截面数据…", false},
-                                 {"短路热稳定校验…", true}};
+                                 {"上级电源与短路校验…", true}};
         QCOMPARE(resultEntries(), before);
         QVERIFY(!choose("ExportSections"));
 

@@ -8,6 +8,7 @@
 #include "common/numberformat.h"
 #include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/csvtable.h"
+#include "kelvane/cli/designchecks.h"
 #include "kelvane/cli/jsonvalue.h"
 
 namespace kelvanecalc {
@@ -37,7 +38,7 @@ JsonValue::Object inputsJson(const ResolvedCircuit& c) {
     };
 }
 
-JsonValue::Array sectionsJson(const ComputedCircuit& c) {
+JsonValue::Array sectionsJson(const ComputedCircuit& c, const DesignChecks& checks) {
     JsonValue::Array sections;
     const auto& points1 = c.chart.series1.points;
     const auto& points2 = c.chart.series2.points;
@@ -45,7 +46,7 @@ JsonValue::Array sectionsJson(const ComputedCircuit& c) {
     for (std::size_t i = 0; i < c.result.sections.size(); ++i) {
         const kelvane::SectionValues& v = c.result.sections[i];
         const int index = static_cast<int>(i);
-        sections.emplace_back(JsonValue::Object{
+        JsonValue::Object section{
             {"index", index},
             {"section", c.table.cables.GetRecord(index).section},
             {"dropLength", v.dropLength},
@@ -57,7 +58,9 @@ JsonValue::Array sectionsJson(const ComputedCircuit& c) {
             {"ratingAmpsOk", points3[i].color == clWhite},
             {"q", v.q},
             {"ratingOk", v.q > c.circuit.inputs.Idz},
-        });
+        };
+        addSectionChecksJson(section, checks, i);
+        sections.emplace_back(std::move(section));
     }
     return sections;
 }
@@ -180,6 +183,7 @@ std::string jsonText(const ComputedCircuit& c) {
     JsonValue::Array report;
     for (const std::string& line : r.reportLines) report.emplace_back(line);
     const kelvane::TCableString& cables = c.table.cables;
+    const DesignChecks checks = designChecks(c);
     JsonValue::Object doc{
         {"cableFile", common::fileNameText(c.cableFile.native())},  // JSON holds text only
         {"tableComplete", c.table.reading.complete()},
@@ -188,7 +192,7 @@ std::string jsonText(const ComputedCircuit& c) {
         {"inputs", inputsJson(c.circuit)},
         {"Ijs", c.circuit.inputs.Ijs},
         {"sinPhi", r.sinPhi},
-        {"sections", sectionsJson(c)},
+        {"sections", sectionsJson(c, checks)},
         {"drop", choiceJson(cables, r.dropIndex, r.dropOk)},
         {"sens", choiceJson(cables, r.sensIndex, r.sensOk)},
         {"rating", choiceJson(cables, r.ratingIndex, r.ratingOk)},
@@ -197,6 +201,7 @@ std::string jsonText(const ComputedCircuit& c) {
         {"governing", governingText(r)},
         {"allOk", r.allOk()},
     };
+    addChecksJson(doc, checks, cables);
     // The checks beyond the window's, only when asked for.
     if (c.circuit.coefficient) {
         const auto inputs = std::find_if(

@@ -10,6 +10,7 @@
 #include "kelvane/cli/circuitrun.h"
 #include "kelvane/cli/cliarguments.h"
 #include "kelvane/cli/coefficientwithstand.h"
+#include "kelvane/cli/designchecks.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
 #include "kelvane/cli/usage.h"
@@ -65,7 +66,11 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
     }
     applyLayingCoefficient(*circuit, table->cables, file);
     const ComputedCircuit computed = computeCircuit(std::move(*circuit), *table, file);
-    out << (a.format == OutputFormat::Json ? jsonText(computed) : reportText(computed.result));
+    if (a.format == OutputFormat::Json) {
+        out << jsonText(computed);
+    } else {
+        out << reportText(computed.result) << checksWarningText(designChecks(computed), computed);
+    }
     return kExitComputed;
 }
 

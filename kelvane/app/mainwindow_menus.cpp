@@ -61,6 +61,7 @@ void TfrmFace::JZCalcClick() {
     // As if typed: the box's change handler takes the value into JZ. Qt
     // reports no change when the text stays the same, so then it runs directly.
     const QString text = qtcommon::toQString(common::formatGeneral(dialog.coefficient()));
+    m_calculatorCoefficient = {dialog.result(), text};
     if (m_ui.editCoefficient->text() == text) {
         editCoefficientChange();
     } else {

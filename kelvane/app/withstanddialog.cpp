@@ -149,6 +149,7 @@ QString TWithstandDlg::timeText() const {
 }
 
 void TWithstandDlg::recompute() {
+    m_checked.reset();
     for (QLabel* l : {m_k, m_minSection, m_firstSection, m_proposed, m_allFour}) {
         l->setText(QStringLiteral("—"));
     }
@@ -175,6 +176,7 @@ void TWithstandDlg::recompute() {
         return;
     }
     m_problem->setVisible(false);
+    m_checked = in;
 
     const WithstandResult r = checkWithstand(m_cable.sections, in);
     QString k = qtcommon::toQString(common::formatGeneral(r.k));

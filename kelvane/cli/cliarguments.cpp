@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
 
 namespace kelvanecalc {
 namespace {
@@ -109,6 +110,10 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
             if (!a.batchFile.empty())
                 givenTwice("--batch");
             a.batchFile = value;
+        } else if (name == "upstream") {
+            // Repeatable: each one more line between the source and the board.
+            auto& lines = a.optionValues[*optionIndex(name)];
+            lines = lines ? *lines + kUpstreamSeparator + value : value;
         } else if (takesValue(name)) {
             auto& slot = a.optionValues[*optionIndex(name)];
             if (slot && !repeatable(name))

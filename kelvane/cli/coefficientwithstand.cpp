@@ -37,7 +37,13 @@ void resolveWithstand(ResolvedCircuit& circuit, const std::filesystem::path& cab
     if (!circuit.withstandRequest)
         return;
     const WithstandRequest& request = *circuit.withstandRequest;
-    kelvane::WithstandInputs in{request.currentKA, request.timeS, kelvane::WithstandK::given(0)};
+    // The typed current, else the Ik3 of the source (the options make sure
+    // there is one of them).
+    const auto current = kelvane::withstandCurrent(
+        request.currentKA,
+        circuit.source ? kelvane::threePhaseFaultCurrent(*circuit.source) : std::nullopt);
+    kelvane::WithstandInputs in{current.value().kA, request.timeS, kelvane::WithstandK::given(0)};
+    circuit.withstandCurrentFrom = current->from;
     if (request.k) {
         in.k = kelvane::WithstandK::given(*request.k);
     } else {

@@ -28,7 +28,9 @@ void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableStrin
 
 // The inputs of the withstand check, with k from --k or else from the name of
 // the cable type `cableFile` stands for. Does nothing without withstand
-// options. Throws UsageError naming --k when the name does not tell.
+// options. Throws UsageError naming --k when the name does not tell. Without
+// --sc-current the current is the Ik3 of the source, which resolveSource()
+// (sourceoptions.h) has to have set first.
 void resolveWithstand(ResolvedCircuit& circuit, const std::filesystem::path& cableFile);
 
 // The check for a selection on its cable table.

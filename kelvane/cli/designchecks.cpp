@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "kelvane/cli/sourceoptions.h"
 #include "kelvane/core/libraryscan.h"
+#include "kelvane/core/sourceimpedance.h"
 
 namespace kelvanecalc {
 namespace {
@@ -25,6 +27,14 @@ DesignChecks designChecks(const ComputedCircuit& c) {
     if (c.circuit.withstand) {
         const kelvane::WithstandInputs& w = *c.circuit.withstand;
         fault = kelvane::PeFault{w.currentKA * 1000, w.timeS};
+        // With a source the protective conductor carries the single-phase
+        // fault current at the start of the line, 220 V / |Zs|: for a fixed
+        // clearing time the largest current it can see.
+        if (c.circuit.source) {
+            const long double zs = kelvane::loopImpedance(*c.circuit.source).magnitude();  // mΩ
+            if (zs > 0)
+                fault->currentA = kelvane::kPhaseVoltage * 1000 / zs;
+        }
         k = w.k;
     }
     d.pe = kelvane::checkProtectiveConductors(
@@ -34,6 +44,10 @@ DesignChecks designChecks(const ComputedCircuit& c) {
     kelvane::AllChecksInputs in;
     in.drop = {c.result.dropIndex, c.result.dropOk};
     in.sensitivity = {c.result.sensIndex, c.result.sensOk};
+    if (c.circuit.source) {
+        const kelvane::SourceSensitivity withSource = sensitivityWithSource(c.circuit, c.table);
+        in.sensitivity = {withSource.index, withSource.ok};
+    }
     in.standardRating = {d.standard.index, d.standard.ok};
     if (c.circuit.withstand) {
         in.withstandIndex = kelvane::checkWithstand(kelvane::sectionsOf(cables),

@@ -23,7 +23,9 @@ struct DesignChecks {
 };
 
 // The checks of a computed circuit. The protective conductor's fault is the
-// withstand check's current and clearing time when they are given.
+// withstand check's clearing time with its current, or with a source the
+// single-phase fault current at the start of the line (220 V / |Zs|); the
+// sensitivity is the one with the source when a source is given.
 DesignChecks designChecks(const ComputedCircuit& computed);
 
 // "ratingStandard", "peSection", "peMinSection" and "peOk" of section i.

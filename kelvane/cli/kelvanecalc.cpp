@@ -13,6 +13,8 @@
 #include "kelvane/cli/designchecks.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
+#include "kelvane/cli/sourceoutput.h"
 #include "kelvane/cli/usage.h"
 #include "kelvane/core/libraryscan.h"
 
@@ -52,8 +54,11 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
     if (a.format != OutputFormat::Records)
         circuit = resolveCircuit(texts);
     const std::filesystem::path file = resolveCableFile(texts, defaultLib);
-    if (circuit)
+    if (circuit) {
+        CableTableCache upstreamTypes(defaultLib);
+        resolveSource(*circuit, texts, upstreamTypes);
         resolveWithstand(*circuit, file);
+    }
     const std::unique_ptr<CableTable> table = loadCables(file);
     if (const std::string stop = tableStopMessage(file, *table, a.strict); !stop.empty()) {
         err << "kelvane-calc: " << stop << "\n";
@@ -69,7 +74,10 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
     if (a.format == OutputFormat::Json) {
         out << jsonText(computed);
     } else {
-        out << reportText(computed.result) << checksWarningText(designChecks(computed), computed);
+        out << reportText(computed.result);
+        if (computed.circuit.source)
+            out << sourceReportText(computed.circuit, *table, computed.result);
+        out << checksWarningText(designChecks(computed), computed);
     }
     return kExitComputed;
 }

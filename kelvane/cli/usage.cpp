@@ -117,7 +117,10 @@ Short-circuit withstand (adiabatic, k²S² ≥ I²t), beside the three criteria:
   "withstand" and a batch the withstand columns. The proposed section and
   the report stay as they are.
   --sc-current KA    prospective short-circuit current at the origin of
-                     the circuit in kA, above 0
+                     the circuit in kA, above 0. With a transformer source
+                     its Ik3 is the default, and --clearing-time alone
+                     asks for the check ("currentFrom" in JSON: "source"
+                     or "typed")
   --clearing-time S  the breaker's clearing time, 0.1 to 5 s
   --k K              k in A·√s/mm². Without it k follows from the cable
                      type's name: VV, VLV (PVC), YJV, YJLV (XLPE), an L for
@@ -125,6 +128,34 @@ Short-circuit withstand (adiabatic, k²S² ≥ I²t), beside the three criteria:
                      (103 above 300 mm²), aluminium PVC 76 (68 above
                      300 mm²), copper XLPE 143, aluminium XLPE 94. Required
                      when the name does not tell.
+
+Source upstream of the board, beside the three criteria:
+  Either a transformer (Dyn11, 400 V secondary) or the phase-protective loop
+  impedance at the board, plus lines between them and the board. The
+  sensitivity is checked again with the source's loop impedance Zs added:
+  Id = 220 V / |Zs + (Rphp + jXphp)·L| >= 1.3 x Ki x setting current
+  (GB 50054-2011 6.2.4); Ik3 at the board follows IEC 60909-0 (c_max 1.05,
+  380 V, K_T). The proposed section and the report stay as they are; the
+  report is followed by one block of the source checks, JSON gains "source",
+  "sensWithSource" and per section "faultCurrent" and
+  "sensLengthWithSource", a batch the columns sensWithSourceSection and
+  faultCurrent (empty when no section passes).
+  --source-kva KVA   the transformer's rated power, above 0  \
+  --source-uk PCT    its short-circuit voltage in %          | all three
+  --source-pk KW     its load losses in kW                   /
+  --source-mva MVA   the medium-voltage network's short-circuit power
+                     (transformer only)                      [infinite]
+  --source-r MOHM    or: the loop impedance at the board, R and X in mΩ,
+  --source-x MOHM    measured or computed upstream (gives no Ik3)
+  --upstream TYPE:SECTION:LENGTH
+                     a line between the source and the board: a cable type
+                     of the library (--lib), one of its sections in mm² and
+                     its length in m; split at the last two colons, so a
+                     type name may hold one. Repeatable on the command line
+                     (one line per option; in a batch one per row). Adds
+                     (Rphp + jXphp) x length to the loop, and R1 at 20 °C
+                     (back from the type's highest operating temperature)
+                     and X1 to the positive-sequence impedance for Ik3.
 
 Output:
   --format report    the 19-line result report, exactly as Kelvane's result
@@ -160,7 +191,10 @@ Batch:
                          K2,LIB/YJV22.txt,12,0.8,B相,60
                      An empty or missing cell takes the option given on the
                      command line, or else the default; relative file names
-                     are taken from the current folder. Each line is one
+                     are taken from the current folder. Lines starting
+                     with # before the header, and columns whose names
+                     start with _, are read past (kelvane-board keeps its
+                     own data there). Each line is one
                      circuit: a field in "..." may hold commas and quotes
                      (written twice) but not a line break, and a quote
                      inside an unquoted field is an ordinary character.
@@ -196,8 +230,10 @@ Exit status:
   0  computed (also when no section meets every criterion: the report's
      first line then ends with 不能满足!, and JSON has "allOk": false)
   2  bad usage or a bad value; the message names the option and the value
-     (also a laying the tables do not cover, with their reason, and
-     withstand options on a type whose name does not give k, without --k)
+     (also a laying the tables do not cover, with their reason, withstand
+     options on a type whose name does not give k, without --k, a source
+     option without its partners, both kinds of source, or an upstream
+     section the type does not have)
   3  a file could not be read, or a calculation stopped at a section with
      an arithmetic error (for example "Floating point division by zero" for
      an ambient temperature of 0 or a section whose resistances are all 0),
@@ -212,6 +248,8 @@ Examples:
   kelvane-calc my-cable.txt --phase B相 --medium air --temp 35 --format json
   kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --arrangement tray --circuits 4 --trays 2
   kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --sc-current 15 --clearing-time 0.5
+  kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --breaker 150 --length 180 \
+      --source-kva 1000 --source-uk 6 --source-pk 10.3 --clearing-time 0.2
   kelvane-calc --batch circuits.csv --type "YJV-0.6／1kV 4芯铜电缆" > results.csv
 )";
 }

@@ -4,7 +4,9 @@
 // Which conductor it is has one home, here, used by the library's generator
 // (tools/libgen, for the phase–protective loop Rphp, Xphp) and by the check:
 //  - 3+1, 3+2, 4+1 cables: the smaller core, in the pairing of Chinese
-//    catalogues (25+16 … 300+150);
+//    catalogues (4+2.5 … 400+185; the library's types list 25+16 … 300+150),
+//    which the cable designation of drawings and sheets names too
+//    (cabledesignation.h);
 //  - 4- and 5-core cables: a core of the phase section;
 //  - 3-core and single-core cables: a separate single-core cable of the same
 //    type laid touching the cable, the standard size Table 54.2 asks for (S up

@@ -559,6 +559,29 @@ TEST_F(KelvaneCalc, BatchHeaderErrorsStopAtOnce) {
     EXPECT_EQ(r.err, "kelvane-calc: none.csv: File not found\n");
 }
 
+TEST_F(KelvaneCalc, BatchReadsPastNotesAndOwnColumns) {
+    write("plain.csv", "id,power,cable\r\nK1,50,\r\nK2,20,\r\n");
+    // Notes before the header (one with an unclosed quote, one in GBK:
+    // "名称=照明") and "_" columns, as kelvane-board writes them.
+    write("board.csv",
+          "\xEF\xBB\xBF# board=AP1\r\n# a \"quote, never closed\r\n"
+          "#\xC3\xFB\xB3\xC6=\xD5\xD5\xC3\xF7\r\n"
+          "id,_用途,power,_x,cable\r\nK1,照明,50,,\r\nK2,\"a, b\",20,1,\r\n");
+    const ProcessResult plain = run({"--batch", "plain.csv", "yjv.txt"});
+    const ProcessResult board = run({"--batch", "board.csv", "yjv.txt"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(board.status, 0) << board.err;
+    EXPECT_EQ(board.err, "");
+    EXPECT_EQ(board.out, plain.out);
+    EXPECT_TRUE(contains(board.out, "\nK2,")) << board.out;
+
+    // After the header a "#" line is a circuit like any other.
+    write("late.csv", "id,power\r\n# K9,50\r\n");
+    const ProcessResult late = run({"--batch", "late.csv", "yjv.txt"});
+    EXPECT_EQ(late.status, 0) << late.err;
+    EXPECT_TRUE(contains(late.out, "\n# K9,108.53,")) << late.out;
+}
+
 TEST_F(KelvaneCalc, HelpDocumentsEveryOption) {
     const ProcessResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);
@@ -967,12 +990,20 @@ TEST_F(KelvaneCalc, TheProtectiveConductorOfEverySection) {
         {{}, {true, "adiabatic", true}, true},
         {{"--sc-current", "10", "--clearing-time", "0.2"}, {true, true, true}, true},
         {{"--sc-current", "25", "--clearing-time", "1"}, {false, false, false}, false},
+        // With a source the fault is the single-phase one at the start of the
+        // line: 1000 kVA, uk 6 %: |Zs| = |Z_T| = 0.06 x 400² / 1000 kVA =
+        // 9.6 mΩ, 220 V / 9.6 mΩ = 22917 A; for 0.2 s 22917 x √0.2 / 143 =
+        // 71.67 mm²: the 70 mm² cores fail, 95 mm² passes.
+        {{"--source-kva", "1000", "--source-uk", "6", "--source-pk", "10.3", "--clearing-time",
+          "0.2"},
+         {false, false, true},
+         true},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"YJV-0.6／1kV 3+1芯铜电缆.txt", "--length", "10",
                                          "--format", "json"};
         args.insert(args.end(), c.fault.begin(), c.fault.end());
-        SCOPED_TRACE(c.fault.empty() ? "no fault" : c.fault[1]);
+        SCOPED_TRACE(c.fault.empty() ? "no fault" : c.fault[0] + " " + c.fault[1]);
         const ProcessResult r = run(args);
         ASSERT_EQ(r.status, 0) << r.err;
         const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();

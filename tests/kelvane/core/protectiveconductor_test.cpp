@@ -71,7 +71,7 @@ TEST(ProtectiveConductor, WhichConductorItIs) {
         EXPECT_EQ(pe->section, c.pe);
         EXPECT_EQ(pe->separate, c.separate);
     }
-    EXPECT_FALSE(protectiveConductor({3, 1}, 16));  // the pairing starts at 25
+    EXPECT_FALSE(protectiveConductor({3, 1}, 2.5L));  // the pairing starts at 4
     EXPECT_FALSE(protectiveConductor({2, 0}, 16));
 }
 
@@ -142,7 +142,7 @@ TEST(ProtectiveConductor, TheAdiabaticCheckWithItsOwnK) {
 TEST(ProtectiveConductor, ThePairingIsHalfThePhaseSectionButOne) {
     for (const ReducedCorePair& p : reducedCorePairs()) {
         SCOPED_TRACE(static_cast<double>(p.phase));
-        if (p.phase == 150) {
+        if (p.phase < 25 || p.phase == 150 || p.phase == 400) {
             EXPECT_LT(p.reduced, tableMinimumSection(p.phase));
         } else {
             EXPECT_GE(p.reduced, tableMinimumSection(p.phase));

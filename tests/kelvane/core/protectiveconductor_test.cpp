@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kelvane/core/allchecks.h"
+#include "kelvane/core/designchecktables.h"
 
 using namespace kelvane;
 
@@ -169,6 +170,41 @@ TEST(AllChecks, TheSmallestSectionMeetingEveryCheck) {
     in.withstandIndex.reset();
     in.sensitivity = {3, false};
     EXPECT_EQ(indexMeetingAllChecks(in), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's tables: 3x150+1x70 below the table, then with a fault that it
+// withstands (10 kA, 0.2 s: 31.27 mm² with k 143).
+TEST(DesignCheckTables, TheProtectiveConductorOfTheProposal) {
+    TCableString cables;
+    for (float s : {120.0f, 150.0f}) {
+        CableRecord r;
+        r.section = s;
+        cables.AddRecord(r);
+    }
+    Selection chosen;
+    chosen.chosenIndex = 1;
+    const auto text = [](const CheckTable& t) { return checkTablesText({t}); };
+
+    PeChecks pe = checkProtectiveConductors(cables, "YJV-0.6／1kV 3+1芯铜电缆", {}, kCopperXlpe);
+    CheckTable t = protectiveConductorTable(cables, chosen, pe);
+    EXPECT_EQ(t.ok, false);
+    EXPECT_NE(text(t).find("推荐截面的保护导体：70 mm²（电缆芯线）"), std::string::npos) << text(t);
+    EXPECT_NE(text(t).find("表 54.2 最小截面（相导体 150 mm²）：75 mm²"), std::string::npos);
+    EXPECT_NE(text(t).find("须作绝热校验"), std::string::npos);
+
+    pe = checkProtectiveConductors(cables, "YJV-0.6／1kV 3+1芯铜电缆", PeFault{10000, 0.2L},
+                                   kCopperXlpe);
+    t = protectiveConductorTable(cables, chosen, pe);
+    EXPECT_EQ(t.ok, true);
+    EXPECT_NE(text(t).find("绝热校验 S ≥ √(I²t)/k：31.27 mm²，k = 143"), std::string::npos)
+        << text(t);
+
+    pe = checkProtectiveConductors(cables, "KVV", {}, kCopperXlpe);
+    EXPECT_EQ(protectiveConductorTable(cables, chosen, pe).ok, std::nullopt);
 }
 
 }  // namespace

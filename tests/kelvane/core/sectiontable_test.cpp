@@ -80,8 +80,9 @@ TEST(SectionTable, FlagsAreThePointColoursAndTheSelectionsRatingTest) {
 // spreadsheet would run as a formula is written as text, while a negative
 // number stays a number.
 TEST(SectionTable, LabelsAreNoFormulas) {
-    const std::string csv = sectionTableCsv({{"=1+1", 1, 2, -3, true, true, true}});
-    EXPECT_TRUE(csv.ends_with("\r\n'=1+1,1,2,-3,1,1,1\r\n")) << csv;
+    const std::string csv =
+        sectionTableCsv("", CalculationInputs{}, {{"=1+1", 1, 2, -3, true, true, true}});
+    EXPECT_TRUE(csv.ends_with(",'=1+1,0,1.0,2.0,-3.00,1,1,1\r\n")) << csv;
 }
 
 TEST(SectionTable, RefusesSeriesOfDifferentCalculations) {

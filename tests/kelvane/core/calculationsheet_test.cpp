@@ -188,7 +188,7 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
     f.source.withstand = SheetWithstand{withstand, checkWithstand(std::vector<float>{10, 16, 25},
                                                                   withstand)};
     f.source.coefficient = CorrectionCoefficient{
-        {{CoefficientFactor::Kind::Grouping, "B.52.17", "3 回路，直埋，相互接触", 0.7L}}, 0.7L, 0.7L, "", ""};
+        {{CoefficientFactor::Kind::Grouping, "B.52.17", "3 回路，直埋，相互接触", 0.7L}}, 0.7L, "", "", 0.7L};
     const CalculationSheet checked = calculationSheet(f.source);
     const std::vector<std::string> rows = basisRows(checked);
     EXPECT_EQ(rows.size(), 6u);

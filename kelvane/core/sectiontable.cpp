@@ -12,11 +12,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
 const std::vector<std::string> kHeader = {
-    "电缆类型",       "计算功率(kW)",       "功率因数",           "相位",
-    "计算电流(A)",    "整定电流(A)",        "瞬动倍数",           "线路长度(米)",
-    "允许电压降(%)",  "敷设介质",           "环境温度(°C)",       "校正系数",
-    "截面(平方)",     "推荐截面",           "电压降允许长度(米)", "灵敏度允许长度(米)",
-    "校正后载流量(A)", "满足电压降",        "满足灵敏度",         "满足载流量"};
+    "电缆类型",           "计算功率(kW)",    "功率因数",     "相位",          "计算电流(A)",
+    "整定电流(A)",        "瞬动倍数",        "线路长度(米)", "允许电压降(%)", "敷设介质",
+    "环境温度(°C)",       "校正系数",        "截面(平方)",   "推荐截面",      "电压降允许长度(米)",
+    "灵敏度允许长度(米)", "校正后载流量(A)", "满足电压降",   "满足灵敏度",    "满足载流量"};
 
 // A field as written: quoted when it holds a separator, a quote or a line break.
 std::string field(std::string_view text) {
@@ -84,25 +83,23 @@ std::string sectionTableCsv(const std::string& cableType, const CalculationInput
                             const std::vector<SectionRow>& rows) {
     std::string out(kByteOrderMark);
     appendLine(out, kHeader);
-    const std::vector<std::string> circuit = {
-        cableType,
-        in.editPjsText,
-        fixed(in.cosPhi, 2),
-        in.cmbPhaseText,
-        loadCurrentText(in.Ijs),
-        in.cmbSwitchCurrentText,
-        std::to_string(in.Ki),
-        in.editLengthText,
-        in.editVoltageDropText,
-        in.mediumIndex > 0 ? "空气" : "土壤",
-        in.seditTemperatureText,
-        in.editCoefficientText};
+    const std::vector<std::string> circuit = {cableType,
+                                              in.editPjsText,
+                                              fixed(in.cosPhi, 2),
+                                              in.cmbPhaseText,
+                                              loadCurrentText(in.Ijs),
+                                              in.cmbSwitchCurrentText,
+                                              std::to_string(in.Ki),
+                                              in.editLengthText,
+                                              in.editVoltageDropText,
+                                              in.mediumIndex > 0 ? "空气" : "土壤",
+                                              in.seditTemperatureText,
+                                              in.editCoefficientText};
     for (const SectionRow& row : rows) {
         std::vector<std::string> fields = circuit;
-        fields.insert(fields.end(),
-                      {row.section, flag(row.proposed), fixed(row.dropLength, 1),
-                       fixed(row.sensLength, 1), fixed(row.correctedRating, 2), flag(row.dropOk),
-                       flag(row.sensOk), flag(row.ratingOk)});
+        fields.insert(fields.end(), {row.section, flag(row.proposed), fixed(row.dropLength, 1),
+                                     fixed(row.sensLength, 1), fixed(row.correctedRating, 2),
+                                     flag(row.dropOk), flag(row.sensOk), flag(row.ratingOk)});
         appendLine(out, fields);
     }
     return out;

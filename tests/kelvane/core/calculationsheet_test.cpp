@@ -176,17 +176,17 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
         return rows;
     };
     const CalculationSheet plain = calculationSheet(f.source);
-    EXPECT_EQ(basisRows(plain), (std::vector<std::string>{
-                                    "GB 50217-2018 电力工程电缆设计标准 导体截面的选择",
-                                    "GB 50054-2011 低压配电设计规范 第6.2.4条",
-                                    "GB 50054-2011 低压配电设计规范 第6.3.3条"}));
+    EXPECT_EQ(basisRows(plain),
+              (std::vector<std::string>{"GB 50217-2018 电力工程电缆设计标准 导体截面的选择",
+                                        "GB 50054-2011 低压配电设计规范 第6.2.4条",
+                                        "GB 50054-2011 低压配电设计规范 第6.3.3条"}));
 
     // 10 kA for 0.2 s on XLPE copper (k 143): 10000 × √0.2 / 143 = 31.27 mm²,
     // more than the 25 mm² proposed.
     const WithstandInputs withstand{
         10, 0.2L, WithstandK::forKind({ConductorMaterial::Copper, InsulationMaterial::Xlpe})};
-    f.source.withstand = SheetWithstand{withstand, checkWithstand(std::vector<float>{10, 16, 25},
-                                                                  withstand)};
+    f.source.withstand =
+        SheetWithstand{withstand, checkWithstand(std::vector<float>{10, 16, 25}, withstand)};
     f.source.coefficient = CorrectionCoefficient{
         {{CoefficientFactor::Kind::Grouping, "B.52.17", "3 回路，直埋，相互接触", 0.7L}}, 0.7L, ""};
     const CalculationSheet checked = calculationSheet(f.source);

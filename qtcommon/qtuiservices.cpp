@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <algorithm>
 
 #include "qtcommon/filedialog.h"
@@ -82,6 +83,22 @@ void QtUiServices::printPreview(QWidget* parent, QPrinter& printer,
 
 QStringList QtUiServices::fontFamilies() {
     return QFontDatabase::families();
+}
+
+int QtUiServices::ask(QWidget* parent, const Question& q) {
+    QMessageBox box(q.icon == Question::Icon::Warning ? QMessageBox::Warning
+                                                      : QMessageBox::Question,
+                    q.caption, q.text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> buttons;
+    for (const QString& text : q.buttons)
+        buttons << box.addButton(text, QMessageBox::ActionRole);
+    if (q.defaultButton >= 0 && q.defaultButton < buttons.size())
+        box.setDefaultButton(buttons.at(q.defaultButton));
+    if (q.escapeButton >= 0 && q.escapeButton < buttons.size())
+        box.setEscapeButton(buttons.at(q.escapeButton));
+    box.exec();
+    const auto pressed = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? static_cast<int>(pressed) : q.escapeButton;
 }
 
 }  // namespace qtcommon

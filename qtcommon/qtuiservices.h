@@ -20,6 +20,7 @@ class QtUiServices final : public UiServices {
     void printPreview(QWidget* parent, QPrinter& printer,
                       const std::function<void(QPrinter&)>& paint) override;
     QStringList fontFamilies() override;
+    int ask(QWidget* parent, const Question& q) override;
 };
 
 }  // namespace qtcommon

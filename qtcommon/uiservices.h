@@ -23,6 +23,17 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;  // save dialogs only
 };
 
+// A question in a message box with buttons of its own.
+struct Question {
+    enum class Icon { Warning, Question };
+    QString caption;
+    QString text;
+    QStringList buttons;    // in the order shown, left to right
+    int defaultButton = 0;  // the one Enter presses
+    int escapeButton = 0;   // the one Esc and the close box stand for
+    Icon icon = Icon::Warning;
+};
+
 class UiServices {
   public:
     virtual ~UiServices() = default;
@@ -50,6 +61,8 @@ class UiServices {
     virtual void printPreview(QWidget* parent, QPrinter& printer,
                               const std::function<void(QPrinter&)>& paint) = 0;
     virtual QStringList fontFamilies() = 0;
+    // Asks `q` and returns the index of the button pressed.
+    virtual int ask(QWidget* parent, const Question& q) = 0;
 };
 
 // The services in use; the Qt implementation unless a test installed another.

@@ -141,7 +141,9 @@ class TfrmFace : public QWidget {
     void btnSaveAsClick();
     void btnPrintClick();
     void btnLogClick();
-    void startResultFile(const QString& dialogTitle);
+    // Asks for a file and writes block 1 into it, or, when `mayAppend` and it
+    // is a result file already, the block after its last one if the user says so.
+    void startResultFile(const QString& dialogTitle, bool mayAppend);
     std::string resultBlock(int blockNumber) const;
     QStringList memoLines() const;
 

@@ -13,6 +13,7 @@
 #include "kelvane/core/sectiontable.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
+#include "qtcommon/replacequestion.h"
 #include "qtcommon/uiservices.h"
 
 namespace kelvane {
@@ -61,7 +62,8 @@ void TfrmFace::PrintPreviewClick() {
 }
 
 // Asks where an export goes, offering the name chosen last time (`lastName`,
-// which then holds the new choice); empty when the user cancels.
+// which then holds the new choice), and whether a file already there may be
+// replaced; empty when the user cancels either.
 std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QString& filter,
                                                   const QString& suffix, QString& lastName) {
     qtcommon::FileDialogRequest request;
@@ -70,8 +72,12 @@ std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QS
     request.fileName = lastName;
     request.defaultSuffix = suffix;
     std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
-    if (chosen) {
-        lastName = *chosen;
+    if (!chosen) {
+        return std::nullopt;
+    }
+    lastName = *chosen;
+    if (!qtcommon::mayReplace(this, *chosen)) {
+        return std::nullopt;
     }
     return chosen;
 }

@@ -40,7 +40,9 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QString& text, int
     auto* box = named(new QLineEdit(text, parent), name);
     box->setMaximumWidth(width);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->installEventFilter(new qtcommon::NumericKeyFilter(box));
+    box->installEventFilter(new qtcommon::NumericKeyFilter(
+        box, qtcommon::NumericKeyFilter::Tab::Passes,
+        qtcommon::NumericKeyFilter::Shortcuts::Pass));
     return box;
 }
 

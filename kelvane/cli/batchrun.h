@@ -5,7 +5,9 @@
 // type, lib). An empty or missing cell takes the value given on the command
 // line, or else the window's start value. One result row per circuit goes to
 // `out`; a circuit that cannot be computed is reported on `err` with its line
-// number and the run goes on with the next.
+// number and the run goes on with the next. Lines starting with "#" before
+// the header and columns whose names start with "_" are read past: they hold
+// what kelvane-board (or whoever wrote the file) keeps beside the circuits.
 //
 // Rows are read, computed and written one at a time, so a batch of any length
 // runs in the same memory; each cable file is read once (cabletables.h), and

@@ -117,6 +117,9 @@ bool CsvReader::next() {
             m_text.erase(0, kByteOrderMark.size());
         if (!common::isValidUtf8(m_text))
             m_text = common::gbkToUtf8(m_text);
+        m_comment = std::string_view(m_text).starts_with('#');
+        if (m_comment)
+            m_note = m_text;
         splitLine();
         if (!m_error.empty() || !std::all_of(m_cells.begin(), m_cells.end(), isBlank))
             return true;
@@ -136,34 +139,6 @@ std::vector<CsvRow> parseCsv(std::string_view bytes) {
             {reader.line(), {reader.cells().begin(), reader.cells().end()}, reader.error()});
     }
     return rows;
-}
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string csvTextField(std::string_view text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        return csvField("'" + std::string(text));
-    return csvField(text);
-}
-
-std::string csvLine(const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += csvField(fields[i]);
-    }
-    return out + "\n";
 }
 
 }  // namespace kelvanecalc

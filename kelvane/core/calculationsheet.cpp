@@ -70,8 +70,9 @@ SheetTable basisTable(const SheetSource& source) {
         table.rows.push_back({"GB 50054-2011 低压配电设计规范", "第6.2.3条", "短路热稳定"});
         table.rows.push_back({"IEC 60364-4-43:2008", "表43A", "热稳定系数 k"});
     }
-    // The upstream source (IEC 60909 / GB/T 15544.1, Ik3) and the protective
-    // conductor (IEC 60364-5-54 / GB 16895.3) join here with their checks.
+    for (const CheckTable& check : source.checks) {
+        table.rows.push_back({check.clause, "", check.title});
+    }
     return table;
 }
 
@@ -243,6 +244,15 @@ void addWithstand(SheetSection& s, const SheetSource& source, const SheetWithsta
     s.blocks.push_back(f);
 }
 
+void addCheck(SheetSection& s, const CheckTable& check) {
+    s.blocks.push_back(
+        SheetSubheading{check.title + (check.ok ? "  " + verdictWord(*check.ok) : std::string())});
+    SheetTable table{{"项目", "数值"}, {}};
+    for (const CheckRow& row : check.rows) table.rows.push_back({row.item, row.value});
+    s.blocks.push_back(std::move(table));
+    s.blocks.push_back(SheetParagraph{"依据：" + check.clause});
+}
+
 // The criteria whose first passing section is the one proposed.
 std::string governingCriteria(const CalculationResult& r) {
     std::vector<std::string> names;
@@ -301,8 +311,7 @@ CalculationSheet calculationSheet(const SheetSource& source) {
     addRating(working, source, report);
     if (source.withstand)
         addWithstand(working, source, *source.withstand);
-    // The upstream source's short-circuit check and the protective
-    // conductor's check join here when the user has run them.
+    for (const CheckTable& check : source.checks) addCheck(working, check);
     sheet.sections.push_back(std::move(working));
 
     SheetSection conclusion{kSheetConclusionHeading, {}};

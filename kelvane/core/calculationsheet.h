@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kelvane/core/cablestring.h"
+#include "kelvane/core/checktables.h"
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
 #include "kelvane/core/shortcircuitwithstand.h"
@@ -106,6 +107,11 @@ struct SheetSource {
     // the calculation ran with.
     std::optional<CorrectionCoefficient> coefficient;
     std::optional<SheetWithstand> withstand;
+    // Further checks run on this calculation, as their tables (the upstream
+    // source and the short-circuit checks, the protective conductor): each
+    // joins the working with its rows, verdict and clause, and its clause
+    // the basis.
+    std::vector<CheckTable> checks;
 };
 
 // The section headings, in order (the board schedule and the tests find them).

@@ -1,36 +1,19 @@
 #include "kelvane/core/sectiontable.h"
 
 #include <stdexcept>
-#include <string_view>
 
+#include "common/csvwriter.h"
 #include "common/numberformat.h"
 
 namespace kelvane {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
-
 const std::vector<std::string> kHeader = {
-    "电缆类型",           "计算功率(kW)",    "功率因数",     "相位",          "计算电流(A)",
-    "整定电流(A)",        "瞬动倍数",        "线路长度(米)", "允许电压降(%)", "敷设介质",
-    "环境温度(°C)",       "校正系数",        "截面(平方)",   "推荐截面",      "电压降允许长度(米)",
-    "灵敏度允许长度(米)", "校正后载流量(A)", "满足电压降",   "满足灵敏度",    "满足载流量"};
-
-// A field as written: quoted when it holds a separator, a quote or a line break.
-std::string field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
-}
+    "电缆类型",       "计算功率(kW)",       "功率因数",           "相位",
+    "计算电流(A)",    "整定电流(A)",        "瞬动倍数",           "线路长度(米)",
+    "允许电压降(%)",  "敷设介质",           "环境温度(°C)",       "校正系数",
+    "截面(平方)",     "推荐截面",           "电压降允许长度(米)", "灵敏度允许长度(米)",
+    "校正后载流量(A)", "满足电压降",        "满足灵敏度",         "满足载流量"};
 
 // As the report writes them: lengths with one decimal (line 12), the
 // corrected rating with two (line 17).
@@ -40,16 +23,6 @@ std::string fixed(long double value, int decimals) {
 
 std::string flag(bool ok) {
     return ok ? "1" : "0";
-}
-
-void appendLine(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += field(fields[i]);
-    }
-    out += kLineEnd;
 }
 
 }  // namespace
@@ -81,28 +54,36 @@ std::vector<SectionRow> sectionRows(const ChartData& chart, const CalculationRes
 
 std::string sectionTableCsv(const std::string& cableType, const CalculationInputs& in,
                             const std::vector<SectionRow>& rows) {
-    std::string out(kByteOrderMark);
-    appendLine(out, kHeader);
-    const std::vector<std::string> circuit = {cableType,
-                                              in.editPjsText,
-                                              fixed(in.cosPhi, 2),
-                                              in.cmbPhaseText,
-                                              loadCurrentText(in.Ijs),
-                                              in.cmbSwitchCurrentText,
-                                              std::to_string(in.Ki),
-                                              in.editLengthText,
-                                              in.editVoltageDropText,
-                                              in.mediumIndex > 0 ? "空气" : "土壤",
-                                              in.seditTemperatureText,
-                                              in.editCoefficientText};
+    common::CsvWriter csv;
+    for (const std::string& name : kHeader) csv.text(name);
+    csv.endRow();
+    const auto circuit = [&] {
+        csv.text(cableType)
+            .text(in.editPjsText)
+            .value(fixed(in.cosPhi, 2))
+            .text(in.cmbPhaseText)
+            .value(loadCurrentText(in.Ijs))
+            .text(in.cmbSwitchCurrentText)
+            .value(std::to_string(in.Ki))
+            .text(in.editLengthText)
+            .text(in.editVoltageDropText)
+            .text(in.mediumIndex > 0 ? "空气" : "土壤")
+            .text(in.seditTemperatureText)
+            .text(in.editCoefficientText);
+    };
     for (const SectionRow& row : rows) {
-        std::vector<std::string> fields = circuit;
-        fields.insert(fields.end(), {row.section, flag(row.proposed), fixed(row.dropLength, 1),
-                                     fixed(row.sensLength, 1), fixed(row.correctedRating, 2),
-                                     flag(row.dropOk), flag(row.sensOk), flag(row.ratingOk)});
-        appendLine(out, fields);
+        circuit();
+        csv.text(row.section)
+            .value(flag(row.proposed))
+            .value(fixed(row.dropLength, 1))
+            .value(fixed(row.sensLength, 1))
+            .value(fixed(row.correctedRating, 2))
+            .value(flag(row.dropOk))
+            .value(flag(row.sensOk))
+            .value(flag(row.ratingOk))
+            .endRow();
     }
-    return out;
+    return csv.bytes();
 }
 
 }  // namespace kelvane

@@ -42,7 +42,9 @@ std::vector<SectionRow> sectionRows(const ChartData& chart, const CalculationRes
 // the cable type `cableType` and the inputs of `in` as the report quotes them;
 // then the section, 1 on the proposed one, the two lengths with one decimal
 // and the corrected rating with two, as the report writes them ("." as
-// decimal point whatever the locale), and the pass flags as 1 or 0.
+// decimal point whatever the locale), and the pass flags as 1 or 0. A text
+// that a spreadsheet would take for a formula is written as text
+// (common/csvwriter.h).
 std::string sectionTableCsv(const std::string& cableType, const CalculationInputs& in,
                             const std::vector<SectionRow>& rows);
 

@@ -93,4 +93,12 @@ QStringList FakeUiServices::fontFamilies() {
     return families;
 }
 
+int FakeUiServices::ask(QWidget*, const Question& q) {
+    questions << q;
+    calls << QStringLiteral("question: %1 | %2 | %3").arg(q.caption, q.text, q.buttons.join('/'));
+    const QString answer = takeFront(questionAnswers);
+    const auto index = q.buttons.indexOf(answer);
+    return index >= 0 ? static_cast<int>(index) : q.escapeButton;
+}
+
 }  // namespace qtcommon

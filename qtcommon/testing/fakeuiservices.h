@@ -31,6 +31,10 @@ class FakeUiServices final : public UiServices {
     // preview opens and closes without drawing.
     std::deque<std::function<void(QPrinter&)>> previewAnswers;
     QStringList families = {QStringLiteral("Arial")};
+    // Each question answer is the text of the button to press; an empty queue,
+    // or a text the question does not offer, presses its escape button.
+    std::deque<QString> questionAnswers;
+    QList<Question> questions;  // every question asked, in order
 
     QStringList calls;
     int beeps = 0;
@@ -50,6 +54,7 @@ class FakeUiServices final : public UiServices {
     void printPreview(QWidget* parent, QPrinter& printer,
                       const std::function<void(QPrinter&)>& paint) override;
     QStringList fontFamilies() override;
+    int ask(QWidget* parent, const Question& q) override;
 };
 
 }  // namespace qtcommon

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "calctesting.h"
+#include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/titleblockdialog.h"
 #include "kelvane/app/withstanddialog.h"
@@ -132,6 +133,7 @@ class ResultsTest : public QObject {
     }
 
   private slots:
+    void initTestCase() { kelvane::setUpApplication(*qApp); }  // the questions' caption
     void init() {
         fake = std::make_unique<qtcommon::FakeUiServices>();
         folder = std::make_unique<facetesting::ProgramFolder>();
@@ -409,17 +411,81 @@ class ResultsTest : public QObject {
         QCOMPARE(fake->errors, QStringList({"Invalid filename."}));
         QVERIFY(!QDir(outFile("missing")).exists());
 
-        // A folder in place of the file: the folder stays, nothing beside it.
+        // A folder in place of the file, replaced when asked: the folder
+        // stays, nothing beside it.
         QVERIFY(QDir(out->path()).mkdir("taken.out"));
         fake->saveFileAnswers = {outFile("taken.out")};
+        fake->questionAnswers = {QStringLiteral("替换")};
         acceptTitleBlock();
         QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->calls.filter("question:").size(), 1);
         QCOMPARE(fake->errors.size(), 2);
         QCOMPARE(fake->errors.last(), QString("File access denied."));
         QVERIFY(QFileInfo(outFile("taken.out")).isDir());
         QCOMPARE(
             QDir(out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"taken.out"}));
+    }
+
+    // An export onto a file that is there asks first, with 替换 and 取消 (the
+    // default); 取消 leaves the file byte for byte, 替换 writes the export.
+    void exportsAskBeforeReplacing_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PDF") << "ExportPdf" << QByteArray("%PDF-");
+        QTest::newRow("sections") << "ExportSections" << QByteArray("\xEF\xBB\xBF");
+    }
+    void exportsAskBeforeReplacing() {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, start);
+        pressCalc(*face);
+        const QByteArray earlier("an earlier export\r\n");
+        QFile file(outFile("导出.out"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+
+        // The sheet's title block is taken as it stands each time.
+        const auto acceptTitleBlock = [&] {
+            if (entry == "ExportPdf")
+                answerTitleBlock([](kelvane::TTitleBlockDlg* d) { d->accept(); });
+        };
+        fake->saveFileAnswers = {outFile("导出.out")};
+        fake->questionAnswers = {QStringLiteral("取消")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->questions.size(), 1);
+        const qtcommon::Question& q = fake->questions.at(0);
+        QCOMPARE(q.caption, QStringLiteral("Kelvane V1.1"));
+        QCOMPARE(q.text, QStringLiteral("导出.out 已存在。"));
+        QCOMPARE(q.buttons, QStringList({"替换", "取消"}));
+        QCOMPARE(q.defaultButton, 1);
+        QCOMPARE(q.escapeButton, 1);
+        QCOMPARE(readAll(outFile("导出.out")), earlier);
+
+        // Esc (no answer) cancels too. The CSV export offers the refused
+        // name again; the sheet proposes its name from the type and the date.
+        fake->saveFileAnswers = {outFile("导出.out")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        if (entry == "ExportSections")
+            QCOMPARE(fake->fileRequests.at(1).fileName, outFile("导出.out"));
+        QCOMPARE(readAll(outFile("导出.out")), earlier);
+
+        fake->saveFileAnswers = {outFile("导出.out")};
+        fake->questionAnswers = {QStringLiteral("替换")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->questions.size(), 3);
+        QVERIFY(readAll(outFile("导出.out")).startsWith(start));
+        QCOMPARE(fake->errors, QStringList());
+
+        // A new file is written without a question.
+        fake->saveFileAnswers = {outFile("新.out")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->questions.size(), 3);
+        QVERIFY(readAll(outFile("新.out")).startsWith(start));
     }
 
     // The preview draws the report as printing would: on one page here.

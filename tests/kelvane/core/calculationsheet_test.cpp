@@ -204,6 +204,33 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
     EXPECT_EQ(tables[0].rows.at(0).at(0), "B.52.17");
 }
 
+// A check given as its table (the source's, the protective conductor's)
+// joins the working with its rows, verdict and clause, and the basis.
+TEST(CalculationSheet, CheckTablesJoinTheWorkingAndTheBasis) {
+    SheetFixture f;
+    f.source.checks.push_back({"三相短路电流",
+                               "IEC 60909-0:2016 第 6.3.3、7.1.1 条",
+                               {{"Ik3", "12.40 kA"}, {"ip", "26.1 kA"}},
+                               std::nullopt});
+    f.source.checks.push_back({"保护导体截面", "IEC 60364-5-54 表54.2", {{"S", "16 mm²"}}, false});
+    const CalculationSheet sheet = calculationSheet(f.source);
+    const SheetSection& working = sectionNamed(sheet, kSheetWorkingHeading);
+    const auto subheadings = blocksOf<SheetSubheading>(working);
+    ASSERT_GE(subheadings.size(), 2u);
+    EXPECT_EQ(subheadings[subheadings.size() - 2].text, "三相短路电流");
+    EXPECT_EQ(subheadings.back().text, "保护导体截面  不满足");
+    const auto tables = blocksOf<SheetTable>(working);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].rows,
+              (std::vector<std::vector<std::string>>{{"Ik3", "12.40 kA"}, {"ip", "26.1 kA"}}));
+    const auto paragraphs = blocksOf<SheetParagraph>(working);
+    EXPECT_EQ(paragraphs.back().text, "依据：IEC 60364-5-54 表54.2");
+    const SheetTable basis = blocksOf<SheetTable>(sectionNamed(sheet, kSheetBasisHeading)).at(0);
+    ASSERT_EQ(basis.rows.size(), 5u);
+    EXPECT_EQ(basis.rows[3], (std::vector<std::string>{"IEC 60909-0:2016 第 6.3.3、7.1.1 条", "",
+                                                       "三相短路电流"}));
+}
+
 TEST(CableDesignation, AsDesignersWriteIt) {
     struct Case {
         const char* name;

@@ -79,6 +79,14 @@ TEST(SectionTable, FlagsAreThePointColoursAndTheSelectionsRatingTest) {
     }
 }
 
+// A section label comes from a cable file anyone can edit: one that a
+// spreadsheet would run as a formula is written as text, while a negative
+// number stays a number.
+TEST(SectionTable, LabelsAreNoFormulas) {
+    const std::string csv = sectionTableCsv({{"=1+1", 1, 2, -3, true, true, true}});
+    EXPECT_TRUE(csv.ends_with("\r\n'=1+1,1,2,-3,1,1,1\r\n")) << csv;
+}
+
 TEST(SectionTable, RefusesSeriesOfDifferentCalculations) {
     const ChartPoint p{1, "16", colors::clBlue};
     CalculationResult two;

@@ -211,12 +211,18 @@ void addCoefficient(SheetSection& s, const CorrectionCoefficient& k) {
     SheetTable table{{"表", "查取条件", "系数"}, {}};
     std::string product;
     for (const CoefficientFactor& factor : k.factors) {
-        table.rows.push_back({factor.table, factor.description, general(factor.value)});
-        product += (product.empty() ? "" : " × ") + general(factor.value);
+        // As the calculator shows them: the grouping factor to two decimals
+        // (its tables' own), the soil's ratio to four.
+        const std::string shown =
+            fixed(factor.value, factor.kind == CoefficientFactor::Kind::Grouping ? 2 : 4);
+        table.rows.push_back({factor.table, factor.description, shown});
+        product += (product.empty() ? "" : " × ") + shown;
     }
     s.blocks.push_back(table);
-    s.blocks.push_back(SheetParagraph{"K = " + product + " = " + general(k.product) +
-                                      "（GB/T 16895.6-2014 / IEC 60364-5-52:2009 附录B）"});
+    std::string text = "K = " + product + " = " + fixed(k.exactProduct, 4);
+    if (k.exactProduct != k.product)
+        text += "，向下取两位小数：K = " + fixed(k.product, 2);
+    s.blocks.push_back(SheetParagraph{text + "（GB/T 16895.6-2014 / IEC 60364-5-52:2009 附录B）"});
 }
 
 void addWithstand(SheetSection& s, const SheetSource& source, const SheetWithstand& w) {

@@ -187,8 +187,19 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
         10, 0.2L, WithstandK::forKind({ConductorMaterial::Copper, InsulationMaterial::Xlpe})};
     f.source.withstand =
         SheetWithstand{withstand, checkWithstand(std::vector<float>{10, 16, 25}, withstand)};
-    f.source.coefficient = CorrectionCoefficient{
-        {{CoefficientFactor::Kind::Grouping, "B.52.17", "3 回路，直埋，相互接触", 0.7L}}, 0.7L, ""};
+    // 0.80 × 1.12 / 1.412 = 0.6346, used rounded down: 0.63.
+    CorrectionCoefficient k;
+    k.factors = {{.kind = CoefficientFactor::Kind::Grouping,
+                  .table = "B.52.18",
+                  .description = "3 回路，直埋，间距 0.25 m",
+                  .value = 0.8L},
+                 {.kind = CoefficientFactor::Kind::SoilResistivity,
+                  .table = "B.52.16",
+                  .description = "土壤热阻 2 K·m/W",
+                  .value = 1.12L / 1.412L}};
+    k.exactProduct = 0.8L * 1.12L / 1.412L;
+    k.product = 0.63L;
+    f.source.coefficient = k;
     const CalculationSheet checked = calculationSheet(f.source);
     const std::vector<std::string> rows = basisRows(checked);
     EXPECT_EQ(rows.size(), 6u);
@@ -201,7 +212,13 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
     EXPECT_EQ(formulas[3].clause, "GB 50054-2011 第6.2.3条");
     const auto tables = blocksOf<SheetTable>(sectionNamed(checked, kSheetWorkingHeading));
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(tables[0].rows.at(0).at(0), "B.52.17");
+    EXPECT_EQ(tables[0].rows.at(0).at(0), "B.52.18");
+    EXPECT_EQ(tables[0].rows.at(1).at(2), "0.7932");
+    const auto paragraphs = blocksOf<SheetParagraph>(sectionNamed(checked, kSheetWorkingHeading));
+    ASSERT_GE(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[1].text,
+              "K = 0.80 × 0.7932 = 0.6346，向下取两位小数：K = 0.63"
+              "（GB/T 16895.6-2014 / IEC 60364-5-52:2009 附录B）");
 }
 
 // A check given as its table (the source's, the protective conductor's)

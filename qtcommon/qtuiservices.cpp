@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <algorithm>
 
 #include "qtcommon/filedialog.h"
@@ -40,6 +41,22 @@ void QtUiServices::showInformation(QWidget* parent, const QString& caption, cons
 
 void QtUiServices::showWarning(QWidget* parent, const QString& caption, const QString& text) {
     messageBox(parent, QMessageBox::Warning, caption, text);
+}
+
+SaveChangesAnswer QtUiServices::askSaveChanges(QWidget* parent, const QString& caption,
+                                               const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChangesAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
 }
 
 void QtUiServices::beep() {

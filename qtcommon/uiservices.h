@@ -23,6 +23,9 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;  // save dialogs only
 };
 
+// The answer to "save the changes first?": 保存, 不保存 or 取消.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class UiServices {
   public:
     virtual ~UiServices() = default;
@@ -32,6 +35,10 @@ class UiServices {
     virtual void showError(QWidget* parent, const QString& text) = 0;
     virtual void showInformation(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void showWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // Asks whether to save unsaved changes before they would be lost, with
+    // the buttons 保存, 不保存 and 取消; closing the box cancels.
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& caption,
+                                             const QString& text) = 0;
     // The system's default beep.
     virtual void beep() = 0;
     // The chosen file, empty when the user cancels. The QString stands for the

@@ -26,6 +26,16 @@ void FakeUiServices::showWarning(QWidget*, const QString& caption, const QString
     calls << QStringLiteral("warning: %1 | %2").arg(caption, text);
 }
 
+SaveChangesAnswer FakeUiServices::askSaveChanges(QWidget*, const QString& caption,
+                                                 const QString& text) {
+    calls << QStringLiteral("save changes: %1 | %2").arg(caption, text);
+    if (saveChangesAnswers.empty())
+        return SaveChangesAnswer::Cancel;
+    const SaveChangesAnswer answer = saveChangesAnswers.front();
+    saveChangesAnswers.pop_front();
+    return answer;
+}
+
 void FakeUiServices::beep() {
     ++beeps;
     calls << QStringLiteral("beep");

@@ -23,6 +23,8 @@ class FakeUiServices final : public UiServices {
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<std::optional<QString>> inputAnswers;  // nullopt = Cancel
+    // Answers to the save-changes question; an empty queue cancels.
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
     // Each print answer sets the printer up (e.g. a PDF file) and accepts;
     // an empty function, or an empty queue, cancels.
     std::deque<std::function<void(QPrinter&)>> printAnswers;
@@ -41,6 +43,8 @@ class FakeUiServices final : public UiServices {
     void showError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& caption, const QString& text) override;
     void showWarning(QWidget* parent, const QString& caption, const QString& text) override;
+    SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& text) override;
     void beep() override;
     std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) override;

@@ -26,7 +26,7 @@
 #include <cstdio>
 
 #include "kelvane/app/application.h"
-#include "kelvane/app/coefficientdialog.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/withstanddialog.h"
 #include "kelvane/core/startinputs.h"

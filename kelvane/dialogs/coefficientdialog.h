@@ -31,6 +31,9 @@ class TCoefficientDlg : public QDialog {
     // The product of the factors shown; meaningful once the dialog is accepted.
     long double coefficient() const noexcept { return m_result.product; }
     const CorrectionCoefficient& result() const noexcept { return m_result; }
+    // How the cables are laid and grouped, as chosen (the soil resistivity is
+    // the soil factor's, in result()).
+    LayingGroup layingGroup() const { return group(); }
 
   private:
     void arrangementChanged();

@@ -185,11 +185,14 @@ void FileDialog::buildControls(Mode mode) {
             [this](int index) { setFolder(toPath(m_lookIn->itemData(index).toString())); });
     connect(m_toParent, &QToolButton::clicked, this, [this] { setFolder(m_folder.parent_path()); });
     connect(m_home, &QToolButton::clicked, this, [this] { setFolder(homeFolder()); });
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid())
-                    entryPicked(current.row());
-            });
+    // Only a selection the user makes (a click, the arrow keys, typing in the
+    // list) fills the name box. The list also gets a current row when the
+    // focus merely moves into it; that row is not selected and picks nothing.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+        if (!rows.isEmpty())
+            entryPicked(rows.constFirst().row());
+    });
     connect(m_list, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { entryChosen(index.row()); });
     connect(m_fileType, &QComboBox::currentIndexChanged, this, &FileDialog::applyFilter);
@@ -250,13 +253,19 @@ void FileDialog::entryChosen(int row) {
 }
 
 bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Enter in the list goes into a folder or takes the file; it must not
-    // reach the default button as well, which would run the name box again.
+    // Enter in the list goes into the selected folder or takes the selected
+    // file; it must not reach the default button as well, which would run the
+    // name box again. With nothing selected (the focus only moved here) it
+    // runs the name box as the default button would, and an empty box does
+    // nothing.
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (m_list->currentIndex().isValid())
-                entryChosen(m_list->currentIndex().row());
+            const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+            if (!rows.isEmpty())
+                entryChosen(rows.constFirst().row());
+            else
+                accept();
             return true;
         }
     }

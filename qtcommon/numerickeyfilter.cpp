@@ -1,12 +1,27 @@
 #include "qtcommon/numerickeyfilter.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include "qtcommon/uiservices.h"
 
 namespace qtcommon {
 
-NumericKeyFilter::NumericKeyFilter(QObject* parent, Tab tab) : QObject(parent), m_tab(tab) {}
+NumericKeyFilter::NumericKeyFilter(QObject* parent, Tab tab, Shortcuts shortcuts)
+    : QObject(parent), m_tab(tab), m_shortcuts(shortcuts) {}
+
+namespace {
+
+bool isEditingShortcut(QKeyEvent* key) {
+    for (const auto standard : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key->matches(standard))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool NumericKeyFilter::isAllowedCharacter(QChar c) noexcept {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
@@ -25,6 +40,9 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (key->key() == Qt::Key_Backspace) {
+        return false;
+    }
+    if (m_shortcuts == Shortcuts::Pass && isEditingShortcut(key)) {
         return false;
     }
     const QString text = key->text();

@@ -43,22 +43,6 @@ void QtUiServices::showWarning(QWidget* parent, const QString& caption, const QS
     messageBox(parent, QMessageBox::Warning, caption, text);
 }
 
-SaveChangesAnswer QtUiServices::askSaveChanges(QWidget* parent, const QString& caption,
-                                               const QString& text) {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save)
-        return SaveChangesAnswer::Save;
-    if (box.clickedButton() == discard)
-        return SaveChangesAnswer::Discard;
-    return SaveChangesAnswer::Cancel;
-}
-
 void QtUiServices::beep() {
     QApplication::beep();
 }
@@ -99,6 +83,22 @@ void QtUiServices::printPreview(QWidget* parent, QPrinter& printer,
 
 QStringList QtUiServices::fontFamilies() {
     return QFontDatabase::families();
+}
+
+int QtUiServices::ask(QWidget* parent, const Question& q) {
+    QMessageBox box(q.icon == Question::Icon::Warning ? QMessageBox::Warning
+                                                      : QMessageBox::Question,
+                    q.caption, q.text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> buttons;
+    for (const QString& text : q.buttons)
+        buttons << box.addButton(text, QMessageBox::ActionRole);
+    if (q.defaultButton >= 0 && q.defaultButton < buttons.size())
+        box.setDefaultButton(buttons.at(q.defaultButton));
+    if (q.escapeButton >= 0 && q.escapeButton < buttons.size())
+        box.setEscapeButton(buttons.at(q.escapeButton));
+    box.exec();
+    const auto pressed = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? static_cast<int>(pressed) : q.escapeButton;
 }
 
 }  // namespace qtcommon

@@ -11,8 +11,6 @@ class QtUiServices final : public UiServices {
     void showError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& caption, const QString& text) override;
     void showWarning(QWidget* parent, const QString& caption, const QString& text) override;
-    SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& caption,
-                                     const QString& text) override;
     void beep() override;
     std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) override;
@@ -22,6 +20,7 @@ class QtUiServices final : public UiServices {
     void printPreview(QWidget* parent, QPrinter& printer,
                       const std::function<void(QPrinter&)>& paint) override;
     QStringList fontFamilies() override;
+    int ask(QWidget* parent, const Question& q) override;
 };
 
 }  // namespace qtcommon

@@ -23,8 +23,16 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;  // save dialogs only
 };
 
-// The answer to "save the changes first?": 保存, 不保存 or 取消.
-enum class SaveChangesAnswer { Save, Discard, Cancel };
+// A question in a message box with buttons of its own.
+struct Question {
+    enum class Icon { Warning, Question };
+    QString caption;
+    QString text;
+    QStringList buttons;    // in the order shown, left to right
+    int defaultButton = 0;  // the one Enter presses
+    int escapeButton = 0;   // the one Esc and the close box stand for
+    Icon icon = Icon::Warning;
+};
 
 class UiServices {
   public:
@@ -35,10 +43,6 @@ class UiServices {
     virtual void showError(QWidget* parent, const QString& text) = 0;
     virtual void showInformation(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void showWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
-    // Asks whether to save unsaved changes before they would be lost, with
-    // the buttons 保存, 不保存 and 取消; closing the box cancels.
-    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& caption,
-                                             const QString& text) = 0;
     // The system's default beep.
     virtual void beep() = 0;
     // The chosen file, empty when the user cancels. The QString stands for the
@@ -57,6 +61,8 @@ class UiServices {
     virtual void printPreview(QWidget* parent, QPrinter& printer,
                               const std::function<void(QPrinter&)>& paint) = 0;
     virtual QStringList fontFamilies() = 0;
+    // Asks `q` and returns the index of the button pressed.
+    virtual int ask(QWidget* parent, const Question& q) = 0;
 };
 
 // The services in use; the Qt implementation unless a test installed another.

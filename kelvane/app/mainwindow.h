@@ -11,7 +11,8 @@
 // chart's drawing hooks, mouse read-out, zoom and show/hide, handed on to
 // ChartPanel in chartpanel.h), mainwindow_output.cpp
 // (saving, printing and the user name), mainwindow_results.cpp (the result box's
-// context menu: print preview and exports), mainwindow_keys.cpp (the keyboard
+// context menu: print preview and exports), mainwindow_sheet.cpp (the calculation
+// sheet), mainwindow_keys.cpp (the keyboard
 // shortcuts), mainwindow_outside.cpp (the outside library's dialogs),
 // mainwindow_help.cpp (the help dialog), mainwindow_withstand.cpp (the result box's
 // short-circuit withstand check).
@@ -30,10 +31,12 @@
 
 #include "kelvane/app/chartpanel.h"
 #include "kelvane/app/mainwindowcontrols.h"
+#include "kelvane/app/sheetcalculation.h"
 #include "kelvane/app/withstanddialog.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/circuit.h"
+#include "kelvane/core/sectiontable.h"
 #include "kelvane/core/selectionengine.h"
 
 class QAction;
@@ -138,7 +141,9 @@ class TfrmFace : public QWidget {
     void btnSaveAsClick();
     void btnPrintClick();
     void btnLogClick();
-    void startResultFile(const QString& dialogTitle);
+    // Asks for a file and writes block 1 into it, or, when `mayAppend` and it
+    // is a result file already, the block after its last one if the user says so.
+    void startResultFile(const QString& dialogTitle, bool mayAppend);
     std::string resultBlock(int blockNumber) const;
     QStringList memoLines() const;
 
@@ -155,6 +160,13 @@ class TfrmFace : public QWidget {
     // it part-way through the chart.
     void keepSectionResults(const CalculationResult& result, long double Idz);
     void forgetSectionResults();
+
+    // The calculation sheet (mainwindow_sheet.cpp)
+    void keepSheetCalculation(const CalculationInputs& inputs, const CalculationResult& result);
+    void keepWithstandForSheet(const std::optional<WithstandInputs>& inputs);
+    std::optional<TitleBlock> askTitleBlock();
+    QString proposedSheetName() const;
+    QByteArray calculationSheetPdf(const TitleBlock& titleBlock) const;
 
     // Keyboard shortcuts (mainwindow_keys.cpp)
     void connectShortcuts();
@@ -203,15 +215,23 @@ class TfrmFace : public QWidget {
     // The chart's series and axes; the engine fills them, the chart draws them.
     ChartData m_chartData;
     // The exports of the result box's menu need the chart of a calculation that
-    // ran to the end, and beside it the selection's rating test per section,
+    // ran to the end, and beside it the calculation's own per-section values,
     // which the chart's whole amperes cannot give back.
     bool m_sectionResultsComplete = false;
-    std::vector<bool> m_ratingPasses;
-    QString m_pdfDialogName = QStringLiteral("计算结果.pdf");
+    std::vector<SectionRow> m_sectionRows;
+    QString m_pdfDialogName;  // the sheet last written; empty before the first
     QString m_csvDialogName = QStringLiteral("各截面数据.csv");
     // The cable of the last completed calculation, for the withstand check,
     // and the texts last typed into that check's dialog.
     std::optional<CalculatedCable> m_lastCable;
+    // The calculation sheet: the last completed calculation with the checks
+    // run on it, the coefficient the calculator last gave (with the text it
+    // wrote into the box, so a coefficient typed afterwards drops it), and the
+    // title block as last typed.
+    std::optional<SheetCalculation> m_sheetCalculation;
+    std::optional<std::pair<CorrectionCoefficient, QString>> m_calculatorCoefficient;
+    TitleBlock m_titleBlock;
+    QString m_titleBlockUserName;  // the user name the title block's 计算 was filled with
     QString m_withstandCurrent;
     QString m_withstandTime;
 };

@@ -65,6 +65,7 @@ void TfrmFace::btnJSClick() {
     c.JGMemo->setTextCursor(start);
     m_calculated = true;
     keepSectionResults(result, circuit.Idz);
+    keepSheetCalculation(in, result);
     m_lastCable = CalculatedCable{toStdString(c.cmbCableType->currentText()), sectionsOf(m_cables),
                                   std::move(result)};
 }

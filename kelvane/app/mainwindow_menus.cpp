@@ -50,13 +50,18 @@ void TfrmFace::JZPopupMenuTriggered(QAction* item) {
 }
 
 void TfrmFace::JZCalcClick() {
-    TCoefficientDlg dialog(m_cables, m_ui.cmbPosition->currentIndex(), this);
+    TCoefficientDlg dialog(m_cables, m_ui.cmbCableType->currentText(),
+                           m_ui.cmbPosition->currentIndex(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    // The factor belongs to the arrangement's medium: the laying position
+    // follows it, so calculating applies it to that medium's rating.
+    m_ui.cmbPosition->setCurrentIndex(dialog.mediumIndex());
     // As if typed: the box's change handler takes the value into JZ. Qt
     // reports no change when the text stays the same, so then it runs directly.
     const QString text = qtcommon::toQString(common::formatGeneral(dialog.coefficient()));
+    m_calculatorCoefficient = {dialog.result(), text};
     if (m_ui.editCoefficient->text() == text) {
         editCoefficientChange();
     } else {

@@ -9,6 +9,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "common/filestore.h"
 #include "kelvane/app/application.h"
@@ -18,6 +21,7 @@
 #include "kelvane/core/resultfile.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
+#include "qtcommon/replacequestion.h"
 #include "qtcommon/uiservices.h"
 
 namespace kelvane {
@@ -25,6 +29,24 @@ namespace {
 
 const QString kResultFilter = QStringLiteral("计算结果文件 (*.txt);;所有文件 (*)");
 const QString kResultExtension = QStringLiteral("txt");
+
+bool isResultFile(const QString& fileName) {
+    // The first two lines tell; a file that cannot be read is not offered 追加.
+    try {
+        common::FileReader reader(qtcommon::toPath(fileName));
+        std::array<char, 256> start{};
+        std::size_t got = 0;
+        while (got < start.size()) {
+            const std::size_t n = reader.read(std::span(start).subspan(got));
+            if (n == 0)
+                break;
+            got += n;
+        }
+        return startsAsResultFile(std::string_view(start.data(), got));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -42,7 +64,7 @@ void TfrmFace::connectOutput() {
 
 void TfrmFace::btnSaveClick() {
     if (!m_saveFileChosen) {
-        startResultFile(QStringLiteral("计算结果存盘对话框"));
+        startResultFile(QStringLiteral("计算结果存盘对话框"), true);
         return;
     }
     // A result file that has gone since it was chosen is reported rather than
@@ -55,28 +77,44 @@ void TfrmFace::btnSaveClick() {
 }
 
 void TfrmFace::btnSaveAsClick() {
-    startResultFile(QStringLiteral("计算结果另存为对话框"));
+    startResultFile(QStringLiteral("计算结果另存为对话框"), false);
 }
 
-void TfrmFace::startResultFile(const QString& dialogTitle) {
+void TfrmFace::startResultFile(const QString& dialogTitle, bool mayAppend) {
     qtcommon::FileDialogRequest request;
     request.title = dialogTitle;
     request.filter = kResultFilter;
     request.fileName = m_saveDialogName;
     request.defaultSuffix = kResultExtension;
-    request.confirmOverwrite = false;  // a result file is replaced without a question
+    // The window asks itself below, with 追加 where it applies.
+    request.confirmOverwrite = false;
     const std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
     if (!chosen) {
         return;
     }
     const QString fileName = *chosen;
     m_saveDialogName = fileName;
-    // Written beside the target and renamed over it, so a failed write keeps
-    // the earlier file, and the current result file, counter and caption stay
-    // as they were.
-    common::replaceFileContents(qtcommon::toPath(fileName), resultBlock(1));
+    // A first Save may go on in a result file of an earlier run; Save As
+    // always starts its file afresh.
+    const bool offerAppend = mayAppend && isResultFile(fileName);
+    const qtcommon::ReplaceAnswer answer =
+        qtcommon::askBeforeReplacing(this, fileName, offerAppend);
+    if (answer == qtcommon::ReplaceAnswer::Cancel) {
+        return;
+    }
+    int blockNumber = 1;
+    if (answer == qtcommon::ReplaceAnswer::Append) {
+        // Numbered after the highest block there, so no number comes twice.
+        blockNumber = highestBlockNumber(common::readFileBytes(qtcommon::toPath(fileName))) + 1;
+        common::appendToFile(qtcommon::toPath(fileName), resultBlock(blockNumber));
+    } else {
+        // Written beside the target and renamed over it, so a failed write
+        // keeps the earlier file, and the current result file, counter and
+        // caption stay as they were.
+        common::replaceFileContents(qtcommon::toPath(fileName), resultBlock(1));
+    }
     m_resultFile = fileName;
-    m_saveCount = 1;
+    m_saveCount = blockNumber;
     m_saveFileChosen = true;
     setWindowTitle(applicationTitle() + QStringLiteral(" [") +
                    qtcommon::fileNameText(QFileInfo(fileName).fileName()) + QLatin1Char(']'));

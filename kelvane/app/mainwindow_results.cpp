@@ -1,5 +1,6 @@
 // The results leave the program: the result box's context menu previews the
-// report as it would print, writes it as a PDF, and writes the per-section
+// report as it would print, writes the calculation sheet as a PDF
+// (mainwindow_sheet.cpp), and writes the per-section
 // results of the last calculation, as the chart holds them, to a CSV table.
 
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "kelvane/core/sectiontable.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
+#include "qtcommon/replacequestion.h"
 #include "qtcommon/uiservices.h"
 
 namespace kelvane {
@@ -38,12 +40,12 @@ void TfrmFace::JGMemoContextPopup(const QPoint& at) {
 }
 
 void TfrmFace::keepSectionResults(const CalculationResult& result, long double Idz) {
-    m_ratingPasses = ratingPasses(result, Idz);
+    m_sectionRows = sectionRows(m_chartData, result, Idz);
     m_sectionResultsComplete = true;
 }
 
 void TfrmFace::forgetSectionResults() {
-    m_ratingPasses.clear();
+    m_sectionRows.clear();
     m_sectionResultsComplete = false;
 }
 
@@ -60,7 +62,8 @@ void TfrmFace::PrintPreviewClick() {
 }
 
 // Asks where an export goes, offering the name chosen last time (`lastName`,
-// which then holds the new choice); empty when the user cancels.
+// which then holds the new choice), and whether a file already there may be
+// replaced; empty when the user cancels either.
 std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QString& filter,
                                                   const QString& suffix, QString& lastName) {
     qtcommon::FileDialogRequest request;
@@ -69,33 +72,44 @@ std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QS
     request.fileName = lastName;
     request.defaultSuffix = suffix;
     std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);
-    if (chosen) {
-        lastName = *chosen;
+    if (!chosen) {
+        return std::nullopt;
+    }
+    lastName = *chosen;
+    if (!qtcommon::mayReplace(this, *chosen)) {
+        return std::nullopt;
     }
     return chosen;
 }
 
 void TfrmFace::ExportPdfClick() {
-    if (!m_sectionResultsComplete) {
+    if (!m_sectionResultsComplete || !m_sheetCalculation) {
         return;  // the entry is disabled: the report is not of the chart on show
     }
+    const std::optional<TitleBlock> titleBlock = askTitleBlock();
+    if (!titleBlock) {
+        return;
+    }
+    QString proposed = proposedSheetName();
     const std::optional<QString> chosen =
         chooseExportFile(QStringLiteral("导出为 PDF"), QStringLiteral("PDF 文件 (*.pdf)"),
-                         QStringLiteral("pdf"), m_pdfDialogName);
+                         QStringLiteral("pdf"), proposed);
     if (!chosen) {
         return;
     }
-    const QByteArray pdf = reportPdf(memoLines(), reportFont(m_ui.JGMemo->font()));
+    m_pdfDialogName = *chosen;
+    const QByteArray pdf = calculationSheetPdf(*titleBlock);
     common::replaceFileContents(
         qtcommon::toPath(*chosen),
         std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 void TfrmFace::ExportSectionsClick() {
-    if (!m_sectionResultsComplete) {
+    if (!m_sectionResultsComplete || !m_sheetCalculation) {
         return;  // the entry is disabled: the chart holds no complete calculation
     }
-    const std::string csv = sectionTableCsv(sectionRows(m_chartData, m_ratingPasses));
+    const std::string csv = sectionTableCsv(m_sheetCalculation->typeName,
+                                            m_sheetCalculation->inputs, m_sectionRows);
     const std::optional<QString> chosen =
         chooseExportFile(QStringLiteral("导出各截面数据"), QStringLiteral("CSV 表格 (*.csv)"),
                          QStringLiteral("csv"), m_csvDialogName);

@@ -16,6 +16,7 @@ void TfrmFace::WithstandClick() {
     dialog.exec();
     m_withstandCurrent = dialog.currentText();
     m_withstandTime = dialog.timeText();
+    keepWithstandForSheet(dialog.checkedInputs());
 }
 
 }  // namespace kelvane

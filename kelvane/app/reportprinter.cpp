@@ -1,11 +1,8 @@
 #include "kelvane/app/reportprinter.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -118,21 +115,6 @@ QFont reportFont(const QFont& memoFont) {
 
 QString reportDocumentName() {
     return QStringLiteral("Kelvane 计算结果");
-}
-
-QByteArray reportPdf(const QStringList& lines, const QFont& font) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(reportDocumentName());
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        setReportMargins(writer);
-        printReport(writer, lines, font);
-    }
-    return bytes;
 }
 
 }  // namespace kelvane

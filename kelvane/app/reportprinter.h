@@ -61,7 +61,4 @@ QFont reportFont(const QFont& memoFont);
 // extension).
 QString reportDocumentName();
 
-// The report as a PDF file on A4 paper, for writing to disk whole.
-QByteArray reportPdf(const QStringList& lines, const QFont& font);
-
 }  // namespace kelvane

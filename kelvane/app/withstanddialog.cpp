@@ -40,7 +40,9 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QString& text, int
     auto* box = named(new QLineEdit(text, parent), name);
     box->setMaximumWidth(width);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->installEventFilter(new qtcommon::NumericKeyFilter(box));
+    box->installEventFilter(new qtcommon::NumericKeyFilter(
+        box, qtcommon::NumericKeyFilter::Tab::Passes,
+        qtcommon::NumericKeyFilter::Shortcuts::Pass));
     return box;
 }
 
@@ -147,6 +149,7 @@ QString TWithstandDlg::timeText() const {
 }
 
 void TWithstandDlg::recompute() {
+    m_checked.reset();
     for (QLabel* l : {m_k, m_minSection, m_firstSection, m_proposed, m_allFour}) {
         l->setText(QStringLiteral("—"));
     }
@@ -173,6 +176,7 @@ void TWithstandDlg::recompute() {
         return;
     }
     m_problem->setVisible(false);
+    m_checked = in;
 
     const WithstandResult r = checkWithstand(m_cable.sections, in);
     QString k = qtcommon::toQString(common::formatGeneral(r.k));

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class TWithstandDlg : public QDialog {
 
     QString currentText() const;
     QString timeText() const;
+    // The inputs of the check as the dialog last showed it; empty while the
+    // texts give no check.
+    const std::optional<WithstandInputs>& checkedInputs() const noexcept { return m_checked; }
 
   private:
     void recompute();
@@ -53,6 +57,7 @@ class TWithstandDlg : public QDialog {
     QLabel* m_proposed = nullptr;
     QLabel* m_allFour = nullptr;
     QLabel* m_problem = nullptr;
+    std::optional<WithstandInputs> m_checked;
 };
 
 }  // namespace kelvane

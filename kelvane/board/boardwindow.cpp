@@ -198,9 +198,15 @@ bool TfrmBoard::maySetAside() {
         return true;
     const QString name = m_file.isEmpty() ? QStringLiteral("未命名")
                                           : qtcommon::fileNameText(QFileInfo(m_file).fileName());
-    switch (qtcommon::ui().askSaveChanges(this, kTitle,
-                                          QStringLiteral("“%1”已修改，是否保存？").arg(name))) {
-        case qtcommon::SaveChangesAnswer::Save:
+    // 保存 is the default; Esc and the close box cancel.
+    const qtcommon::Question question{
+        kTitle,
+        QStringLiteral("“%1”已修改，是否保存？").arg(name),
+        {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")},
+        0,
+        2};
+    switch (qtcommon::ui().ask(this, question)) {
+        case 0:
             // Also from closeEvent, outside any handler guard.
             try {
                 actSaveClick();
@@ -209,12 +215,11 @@ bool TfrmBoard::maySetAside() {
                 return false;
             }
             return m_undo->isClean();
-        case qtcommon::SaveChangesAnswer::Discard:
+        case 1:
             return true;
-        case qtcommon::SaveChangesAnswer::Cancel:
+        default:
             return false;
     }
-    return false;
 }
 
 void TfrmBoard::closeEvent(QCloseEvent* event) {

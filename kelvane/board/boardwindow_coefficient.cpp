@@ -14,6 +14,7 @@
 #include "kelvane/core/libraryscan.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/dialogs/coefficientdialog.h"
+#include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
 
 namespace kelvaneboard {
@@ -65,7 +66,8 @@ void TfrmBoard::actCoefficientClick() {
     kelvane::TCableString cables;
     kelvane::readCableFile(file, cables);
     const int medium = m_model->result(row).computed ? m_model->result(row).mediumIndex : 0;
-    kelvane::TCoefficientDlg dialog(cables, medium, this);
+    kelvane::TCoefficientDlg dialog(
+        cables, qtcommon::toQString(kelvane::cableTypeName(file.filename().string())), medium, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     pushCells(layingCells(row, dialog.layingGroup(), dialog.result()),

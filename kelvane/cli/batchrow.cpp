@@ -2,6 +2,7 @@
 
 #include "kelvane/cli/circuitrun.h"
 #include "kelvane/cli/coefficientwithstand.h"
+#include "kelvane/cli/sourceoptions.h"
 
 namespace kelvanecalc {
 
@@ -16,8 +17,9 @@ CircuitRow computeCircuitRow(const OptionTexts& texts, CableTableCache& tables, 
             throw RunError(stop);
         warn(stop);
     }
+    resolveSource(row.circuit, texts, tables);
     resolveWithstand(row.circuit, row.cable->file);
-    applyLayingCoefficient(row.circuit, table.cables);
+    applyLayingCoefficient(row.circuit, table.cables, row.cable->file);
     row.selection = selectCircuit(row.circuit, table, row.cable->file);
     return row;
 }

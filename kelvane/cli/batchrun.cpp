@@ -14,6 +14,7 @@
 #include "kelvane/cli/csvtable.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
 
 namespace kelvanecalc {
 namespace {
@@ -81,7 +82,7 @@ int Batch::run(CsvReader& reader) {
             given = given || (is(kOptionNames[i]) && m_settings.commandLine[i]);
         return given;
     };
-    m_extras = {asked(isLayingOption), asked(isWithstandOption)};
+    m_extras = {asked(isLayingOption), asked(isWithstandOption), asked(isSourceOption)};
     appendBatchHeader(m_buffer, m_extras);
     try {
         while (reader.next()) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "common/gbk.h"
 #include "common/numberformat.h"
 #include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/csvtable.h"
 #include "kelvane/cli/jsonvalue.h"
+#include "kelvane/cli/sourceoptions.h"
+#include "kelvane/cli/sourceoutput.h"
 
 namespace kelvanecalc {
 namespace {
@@ -37,7 +40,10 @@ JsonValue::Object inputsJson(const ResolvedCircuit& c) {
     };
 }
 
-JsonValue::Array sectionsJson(const ComputedCircuit& c) {
+// With a source, each section tells its line-end fault current and its
+// permitted length with the source after its own sensitivity.
+JsonValue::Array sectionsJson(const ComputedCircuit& c,
+                              const kelvane::SourceSensitivity* withSource) {
     JsonValue::Array sections;
     const auto& points1 = c.chart.series1.points;
     const auto& points2 = c.chart.series2.points;
@@ -45,7 +51,7 @@ JsonValue::Array sectionsJson(const ComputedCircuit& c) {
     for (std::size_t i = 0; i < c.result.sections.size(); ++i) {
         const kelvane::SectionValues& v = c.result.sections[i];
         const int index = static_cast<int>(i);
-        sections.emplace_back(JsonValue::Object{
+        JsonValue::Object section{
             {"index", index},
             {"section", c.table.cables.GetRecord(index).section},
             {"dropLength", v.dropLength},
@@ -57,7 +63,10 @@ JsonValue::Array sectionsJson(const ComputedCircuit& c) {
             {"ratingAmpsOk", points3[i].color == clWhite},
             {"q", v.q},
             {"ratingOk", v.q > c.circuit.inputs.Idz},
-        });
+        };
+        if (withSource)
+            addSourceSectionJson(section, withSource->sections[i]);
+        sections.emplace_back(std::move(section));
     }
     return sections;
 }
@@ -117,7 +126,7 @@ JsonValue coefficientJson(const LayingRequest& laying,
     return group;
 }
 
-JsonValue withstandJson(const kelvane::WithstandInputs& in, const ComputedCircuit& c) {
+JsonValue::Object withstandJson(const kelvane::WithstandInputs& in, const ComputedCircuit& c) {
     const WithstandOutcome o = withstandOutcome(in, c.table, c.result);
     const kelvane::WithstandResult& r = o.result;
     const auto& kind = in.k.kind();
@@ -127,7 +136,7 @@ JsonValue withstandJson(const kelvane::WithstandInputs& in, const ComputedCircui
         return JsonValue::Object{{"index", index},
                                  {"section", c.table.cables.GetRecord(index).section}};
     };
-    return JsonValue::Object{
+    return {
         {"current", in.currentKA},
         {"time", in.timeS},
         {"conductor",
@@ -180,6 +189,9 @@ std::string jsonText(const ComputedCircuit& c) {
     JsonValue::Array report;
     for (const std::string& line : r.reportLines) report.emplace_back(line);
     const kelvane::TCableString& cables = c.table.cables;
+    std::optional<kelvane::SourceSensitivity> withSource;
+    if (c.circuit.source)
+        withSource = sensitivityWithSource(c.circuit, c.table);
     JsonValue::Object doc{
         {"cableFile", common::fileNameText(c.cableFile.native())},  // JSON holds text only
         {"tableComplete", c.table.reading.complete()},
@@ -188,7 +200,7 @@ std::string jsonText(const ComputedCircuit& c) {
         {"inputs", inputsJson(c.circuit)},
         {"Ijs", c.circuit.inputs.Ijs},
         {"sinPhi", r.sinPhi},
-        {"sections", sectionsJson(c)},
+        {"sections", sectionsJson(c, withSource ? &*withSource : nullptr)},
         {"drop", choiceJson(cables, r.dropIndex, r.dropOk)},
         {"sens", choiceJson(cables, r.sensIndex, r.sensOk)},
         {"rating", choiceJson(cables, r.ratingIndex, r.ratingOk)},
@@ -204,8 +216,14 @@ std::string jsonText(const ComputedCircuit& c) {
         doc.emplace(inputs + 1, "coefficient",
                     coefficientJson(*c.circuit.laying, *c.circuit.coefficient));
     }
-    if (c.circuit.withstand)
-        doc.emplace_back("withstand", withstandJson(*c.circuit.withstand, c));
+    if (c.circuit.withstand) {
+        JsonValue::Object withstand = withstandJson(*c.circuit.withstand, c);
+        if (c.circuit.source)
+            addCurrentFrom(withstand, c.circuit.withstandCurrentFrom);
+        doc.emplace_back("withstand", std::move(withstand));
+    }
+    if (withSource)
+        addSourceJson(doc, *c.circuit.source, cables, *withSource);
     doc.emplace_back("report", std::move(report));
     return JsonValue(std::move(doc)).dump() + "\n";
 }
@@ -233,6 +251,8 @@ void appendBatchHeader(std::string& out, BatchExtras extras) {
         out += ",coef";
     if (extras.withstand)
         out += ",k,withstandMinSection,withstandSection,withstandOk,allFourSection";
+    if (extras.source)
+        out += ",sensWithSourceSection,faultCurrent";
     out += '\n';
 }
 
@@ -274,6 +294,8 @@ void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit
             out += ",,,,,";
         }
     }
+    if (extras.source)
+        appendSourceColumns(out, circuit, table);
     out += '\n';
 }
 

@@ -39,10 +39,12 @@ std::string jsonText(const ComputedCircuit& computed);
 std::string governingText(const kelvane::Selection& selection);
 
 // The columns a batch adds when its options ask for them: the coefficient
-// each row was computed with (laying options), and the withstand check.
+// each row was computed with (laying options), the withstand check, and the
+// sensitivity with the source.
 struct BatchExtras {
     bool coefficient = false;
     bool withstand = false;
+    bool source = false;
 };
 
 // The header and a result row of a batch run, each ended by LF, appended to

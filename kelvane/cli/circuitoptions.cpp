@@ -10,6 +10,7 @@
 
 #include "common/numbertext.h"
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
 #include "kelvane/core/libraryscan.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/startinputs.h"
@@ -38,8 +39,9 @@ std::string_view withoutBlanks(std::string_view text) {
                      std::string(expected));
 }
 
-// A number as the window's boxes take it ("." decimal point, optional blanks),
-// within the range of a double, which is what JSON readers and spreadsheets
+}  // namespace
+
+// Within the range of a double, which is what JSON readers and spreadsheets
 // hold numbers in.
 long double numberOption(std::string_view name, std::string_view text, std::string_view expected,
                          long double lowest) {
@@ -54,6 +56,8 @@ long double numberOption(std::string_view name, std::string_view text, std::stri
         invalid(name, text, expected);
     return *value;
 }
+
+namespace {
 
 // A whole number with an optional sign, nothing else.
 std::optional<long long> wholeNumber(std::string_view text) {
@@ -197,6 +201,7 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
             g.cableKind = CableKind::SingleCore;
         else
             invalid("cores", *cores, "multi or single");
+        r.coresGiven = true;
     }
     if (const auto formation = given("formation")) {
         if (*formation == "touching")
@@ -208,19 +213,23 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
     }
     if (const auto spacing = given("spacing")) {
         const auto spacings = kelvane::groundSpacings();
-        const auto found = std::find_if(spacings.begin(), spacings.end(),
-                                        [&](const auto& s) { return s.name == *spacing; });
+        // A clearance in m is a number: 1 is the column 1.0, .25 the column 0.25.
+        const auto metres = common::parseNumberText(*spacing);
+        const auto found = std::find_if(spacings.begin(), spacings.end(), [&](const auto& s) {
+            const auto column = common::parseNumberText(s.name);
+            return s.name == *spacing || (metres && column && *metres == *column);
+        });
         if (found == spacings.end()) {
             std::string names;
             for (const auto& s : spacings)
                 names += (names.empty() ? "" : ", ") + std::string(s.name);
-            invalid("spacing", *spacing, names);
+            invalid("spacing", *spacing, names + " (in m)");
         }
         g.spacing = found->spacing;
     }
     if (const auto soil = given("soil-resistivity")) {
         g.soilResistivity = numberOption("soil-resistivity", *soil,
-                                         "a soil thermal resistivity in K·m/W above 0", 0);
+                                         "a soil thermal resistivity from 0.5 to 3 K·m/W", 0);
         r.soilGiven = true;
     }
     return r;
@@ -228,32 +237,46 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
 
 // The withstand options of `texts`; empty when none is given. Their ranges
 // are the check's own (withstandInputProblem), its message quoted.
-std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts) {
+// A transformer source gives Ik3, which stands in for --sc-current.
+std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts,
+                                                 const std::optional<SourceRequest>& source) {
+    const bool sourceGivesIk3 =
+        source && std::holds_alternative<kelvane::Transformer>(source->origin);
     const auto current = texts[option("sc-current")];
     const auto time = texts[option("clearing-time")];
     const auto k = texts[option("k")];
     if (!current && !time && !k)
         return std::nullopt;
-    if (!current || !time) {
+    if (sourceGivesIk3 && !current && !time)
+        throw UsageError("--k needs --clearing-time");
+    if (!sourceGivesIk3 && (!current || !time)) {
+        if (source && !current)  // a typed loop impedance
+            throw UsageError("--clearing-time and --k need --sc-current: a loop impedance typed "
+                             "with --source-r and --source-x gives no Ik3");
         throw UsageError(current ? "--sc-current needs --clearing-time"
                          : time  ? "--clearing-time needs --sc-current"
                                  : "--k needs --sc-current and --clearing-time");
     }
+    if (!time)
+        throw UsageError("--sc-current needs --clearing-time");
     WithstandRequest r;
-    r.currentKA =
-        numberOption("sc-current", *current, "a prospective short-circuit current in kA", 0);
-    r.timeS = numberOption("clearing-time", *time, "a clearing time in s", 0);
+    if (current) {
+        r.currentKA = numberOption("sc-current", *current,
+                                   "a prospective short-circuit current in kA above 0", 0);
+    }
+    r.timeS = numberOption("clearing-time", *time, "a clearing time from 0.1 to 5 s", 0);
     if (k)
         r.k = numberOption("k", *k, "a k in A·√s/mm² above 0", 0);
     // Each value on its own, the others standing in by values the check takes.
-    kelvane::WithstandInputs probe{r.currentKA, kelvane::kMinClearingTime,
+    kelvane::WithstandInputs probe{r.currentKA.value_or(1), kelvane::kMinClearingTime,
                                    kelvane::WithstandK::given(1)};
     const auto check = [&](std::string_view name, std::string_view text) {
-        if (const std::string why = kelvane::withstandInputProblem(probe); !why.empty())
+        if (const std::string why = kelvane::withstandInputProblemEnglish(probe); !why.empty())
             throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) +
                              "\": " + why);
     };
-    check("sc-current", *current);
+    if (current)
+        check("sc-current", *current);
     probe.timeS = r.timeS;
     check("clearing-time", *time);
     if (k) {
@@ -294,6 +317,10 @@ bool isLayingOption(std::string_view name) noexcept {
 
 bool isWithstandOption(std::string_view name) noexcept {
     return name == "sc-current" || name == "clearing-time" || name == "k";
+}
+
+bool isSourceOption(std::string_view name) noexcept {
+    return name.starts_with("source-") || name == "upstream";
 }
 
 ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
@@ -357,7 +384,8 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
         }
         c.mediumIndex = medium;
     }
-    r.withstandRequest = withstandRequest(texts);
+    r.sourceRequest = sourceRequest(texts);
+    r.withstandRequest = withstandRequest(texts, r.sourceRequest);
     if (const auto temp = texts[option("temp")]) {
         c.ambientTemperature =
             wholeOption("temp", *temp, -20, 100, "a whole ambient temperature from -20 to 100 °C");

@@ -12,10 +12,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
 #include "kelvane/core/shortcircuitwithstand.h"
+#include "kelvane/core/sourceimpedance.h"
 
 namespace kelvanecalc {
 
@@ -39,13 +42,17 @@ class RunError : public std::runtime_error {
 // name here and a line in resolveCircuit(). The laying options (arrangement
 // ... soil-resistivity) work the correction coefficient out from the tables,
 // the withstand options (sc-current, clearing-time, k) ask for the
-// short-circuit check.
-inline constexpr std::array<std::string_view, 24> kOptionNames{
-    "power",      "cos",           "phase", "breaker",   "ki",      "length",
-    "drop",       "medium",        "temp",  "coef",      "user",    "arrangement",
-    "circuits",   "trays",         "cores", "formation", "spacing", "soil-resistivity",
-    "sc-current", "clearing-time", "k",     "cable",     "type",    "lib"};
-inline constexpr std::size_t kCircuitOptionCount = 21;
+// short-circuit check, the source options (source-kva ... upstream) describe
+// the source upstream of the board.
+inline constexpr std::array<std::string_view, 31> kOptionNames{
+    "power",      "cos",           "phase",      "breaker",    "ki",
+    "length",     "drop",          "medium",     "temp",       "coef",
+    "user",       "arrangement",   "circuits",   "trays",      "cores",
+    "formation",  "spacing",       "soil-resistivity",         "sc-current",
+    "clearing-time", "k",          "source-kva", "source-uk",  "source-pk",
+    "source-mva", "source-r",      "source-x",   "upstream",   "cable",
+    "type",       "lib"};
+inline constexpr std::size_t kCircuitOptionCount = 28;
 
 enum class CableOption : std::size_t { Cable = kCircuitOptionCount, Type, Lib };
 
@@ -54,9 +61,11 @@ std::optional<std::size_t> optionIndex(std::string_view name) noexcept;
 
 bool isCircuitOption(std::string_view name) noexcept;
 bool isCableOption(std::string_view name) noexcept;
-// The options that work the coefficient out, and those of the withstand check.
+// The options that work the coefficient out, those of the withstand check and
+// those of the source.
 bool isLayingOption(std::string_view name) noexcept;
 bool isWithstandOption(std::string_view name) noexcept;
+bool isSourceOption(std::string_view name) noexcept;
 
 // The texts given for one circuit, by option. An option that is absent takes
 // its default; an empty text is given. The texts are not owned: they stay
@@ -86,14 +95,29 @@ class OptionTexts {
 // The laying options: how the cables are laid and grouped.
 struct LayingRequest {
     kelvane::LayingGroup group;
-    bool soilGiven = false;  // --soil-resistivity; else the cable type's own
+    bool soilGiven = false;   // --soil-resistivity; else the cable type's own
+    bool coresGiven = false;  // --cores; else the kind the type's name says
 };
 
 // The withstand options, checked against the ranges of the check.
 struct WithstandRequest {
-    long double currentKA = 0;
+    std::optional<long double> currentKA;  // --sc-current; else the source's Ik3
     long double timeS = 0;
     std::optional<long double> k;  // --k; else k follows from the type's name
+};
+
+// The source options: a transformer (source-kva, -uk, -pk, -mva) or a typed
+// loop impedance (source-r, -x), and the upstream lines as given, one
+// TYPE:SECTION:LENGTH each; resolveSource() reads their types.
+struct UpstreamRequest {
+    std::string text;  // as given, for messages
+    std::string typeName;
+    long double section = 0;  // mm²
+    long double length = 0;   // m
+};
+struct SourceRequest {
+    std::variant<kelvane::Transformer, kelvane::Impedance> origin;
+    std::vector<UpstreamRequest> upstream;
 };
 
 // What the circuit options resolved to.
@@ -102,10 +126,14 @@ struct ResolvedCircuit {
     bool automaticBreaker = true;       // the setting was chosen from the load current
     std::optional<LayingRequest> laying;
     std::optional<WithstandRequest> withstandRequest;
+    std::optional<SourceRequest> sourceRequest;
     // Once the cable table is known (coefficientwithstand.h): the coefficient
     // worked out for `laying`, and the inputs of the check with its k.
     std::optional<kelvane::CorrectionCoefficient> coefficient;
     std::optional<kelvane::WithstandInputs> withstand;
+    kelvane::WithstandCurrentFrom withstandCurrentFrom = kelvane::WithstandCurrentFrom::Typed;
+    // Once the upstream lines are read (sourceoptions.h): the source.
+    std::optional<kelvane::Source> source;
 };
 
 // Validates the circuit options and computes the load current and, unless
@@ -114,6 +142,11 @@ struct ResolvedCircuit {
 // coefficient they stand for needs the cable table and is applied by
 // applyLayingCoefficient(). Throws UsageError naming the first bad option.
 ResolvedCircuit resolveCircuit(const OptionTexts& texts);
+
+// A number as the window's boxes take it, at least `lowest` and within the
+// range of a double. Throws UsageError naming --`name` and `expected`.
+long double numberOption(std::string_view name, std::string_view text, std::string_view expected,
+                         long double lowest);
 
 // The data file the cable options name: "cable" itself, or the file of "type"
 // in "lib" (default `defaultLib`, the LIB folder beside the program). Throws

@@ -13,8 +13,7 @@ auto calculated(const CableTable& table, const std::filesystem::path& file,
     try {
         auto result = calculation();
         if (result.status == kelvane::CalculationStatus::NoCableData) {
-            throw RunError(shownPath(file) + ": " +
-                           std::string(kelvane::kNoCableDataMessage));
+            throw RunError(shownPath(file) + ": no cable data: the cable table holds no section");
         }
         return result;
     } catch (const kelvane::SectionFault& e) {

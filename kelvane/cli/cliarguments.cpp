@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
 
 namespace kelvanecalc {
 namespace {
@@ -28,6 +29,16 @@ OutputFormat formatOf(const std::string& text) {
         return OutputFormat::Records;
     throw UsageError("invalid --format \"" + shownText(text) +
                      "\": expected report, json or records");
+}
+
+// An option given twice would leave one of its values unused, silently:
+// refused, except for the options that gather a value each time.
+bool repeatable(std::string_view name) {
+    return name == "upstream";
+}
+
+[[noreturn]] void givenTwice(std::string_view shown) {
+    throw UsageError(std::string(shown) + " is given more than once; give it once");
 }
 
 // The options that take a value: "cable" is the file argument, no option.
@@ -67,6 +78,8 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
         if (const auto* s = std::find_if(std::begin(kSwitches), std::end(kSwitches),
                                          [&](const Switch& s) { return s.name == arg; });
             s != std::end(kSwitches)) {
+            if (a.*(s->member) && s->member != &CliArguments::help)
+                givenTwice(arg);
             a.*(s->member) = true;
             continue;
         }
@@ -87,14 +100,25 @@ CliArguments parseArguments(const std::vector<std::string>& args) {
         }
 
         if (name == "format") {
+            if (a.formatGiven)
+                givenTwice("--format");
             a.format = formatOf(value);
             a.formatGiven = true;
         } else if (name == "batch") {
             if (value.empty())
                 throw UsageError("--batch needs a file name");
+            if (!a.batchFile.empty())
+                givenTwice("--batch");
             a.batchFile = value;
+        } else if (name == "upstream") {
+            // Repeatable: each one more line between the source and the board.
+            auto& lines = a.optionValues[*optionIndex(name)];
+            lines = lines ? *lines + kUpstreamSeparator + value : value;
         } else if (takesValue(name)) {
-            a.optionValues[*optionIndex(name)] = value;
+            auto& slot = a.optionValues[*optionIndex(name)];
+            if (slot && !repeatable(name))
+                givenTwice("--" + name);
+            slot = value;
         } else {
             throw UsageError("unknown option --" + shownText(name));
         }

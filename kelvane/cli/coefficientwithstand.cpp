@@ -8,10 +8,16 @@
 
 namespace kelvanecalc {
 
-void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables) {
+void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables,
+                            const std::filesystem::path& cableFile) {
     if (!circuit.laying)
         return;
     kelvane::LayingGroup& group = circuit.laying->group;
+    if (!circuit.laying->coresGiven) {
+        // The tables for single-core circuits differ; the type's name tells.
+        group.cableKind =
+            kelvane::cableKindOfType(kelvane::cableTypeName(cableFile.filename().string()));
+    }
     if (!circuit.laying->soilGiven) {
         // A factor of 1, as the calculator starts: the soil the ratings assume.
         const auto typeRho = kelvane::typeSoilResistivity(cables);
@@ -19,7 +25,8 @@ void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableStrin
     }
     kelvane::CorrectionCoefficient coefficient = kelvane::correctionCoefficient(group, cables);
     if (!coefficient.ok())
-        throw UsageError("no correction coefficient from the tables: " + coefficient.refusal);
+        throw UsageError("no correction coefficient from the tables: " +
+                         coefficient.refusalEnglish);
     const std::string text = common::formatGeneral(coefficient.product);
     circuit.inputs.JZ = *common::parseNumberText(text);
     circuit.inputs.editCoefficientText = text;
@@ -30,7 +37,13 @@ void resolveWithstand(ResolvedCircuit& circuit, const std::filesystem::path& cab
     if (!circuit.withstandRequest)
         return;
     const WithstandRequest& request = *circuit.withstandRequest;
-    kelvane::WithstandInputs in{request.currentKA, request.timeS, kelvane::WithstandK::given(0)};
+    // The typed current, else the Ik3 of the source (the options make sure
+    // there is one of them).
+    const auto current = kelvane::withstandCurrent(
+        request.currentKA,
+        circuit.source ? kelvane::threePhaseFaultCurrent(*circuit.source) : std::nullopt);
+    kelvane::WithstandInputs in{current.value().kA, request.timeS, kelvane::WithstandK::given(0)};
+    circuit.withstandCurrentFrom = current->from;
     if (request.k) {
         in.k = kelvane::WithstandK::given(*request.k);
     } else {

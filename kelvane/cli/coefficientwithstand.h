@@ -18,14 +18,19 @@ namespace kelvanecalc {
 // Works the coefficient of `circuit.laying` out for the cable type `cables`
 // and puts it into the circuit as the window's calculator puts it into the
 // coefficient box: written in the general format, and that text is the value.
-// Without --soil-resistivity the soil is the one the type's ratings assume.
+// Without --soil-resistivity the soil is the one the type's ratings assume;
+// without --cores the kind of cable is the one the name of the type
+// `cableFile` stands for says ("单芯": single-core).
 // Does nothing without laying options. Throws UsageError with the tables'
 // reason when they do not cover the group.
-void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables);
+void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableString& cables,
+                            const std::filesystem::path& cableFile);
 
 // The inputs of the withstand check, with k from --k or else from the name of
 // the cable type `cableFile` stands for. Does nothing without withstand
-// options. Throws UsageError naming --k when the name does not tell.
+// options. Throws UsageError naming --k when the name does not tell. Without
+// --sc-current the current is the Ik3 of the source, which resolveSource()
+// (sourceoptions.h) has to have set first.
 void resolveWithstand(ResolvedCircuit& circuit, const std::filesystem::path& cableFile);
 
 // The check for a selection on its cable table.

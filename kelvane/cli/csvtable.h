@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/csvwriter.h"
+
 namespace kelvanecalc {
 
 // A longer line is not read: it is reported as a bad row.
@@ -73,15 +75,11 @@ struct CsvRow {
 };
 std::vector<CsvRow> parseCsv(std::string_view bytes);
 
-// One field as written: quoted when it holds a comma, a quote or a line break.
-std::string csvField(std::string_view text);
-
-// A text field of a result table. A spreadsheet takes a cell that begins with
-// =, +, -, @, a tab or a carriage return for a formula, so such a text gets a
-// leading apostrophe, which spreadsheets show as text and do not evaluate.
-std::string csvTextField(std::string_view text);
-
-// Fields joined by commas and ended by LF.
-std::string csvLine(const std::vector<std::string>& fields);
+// kelvane-calc writes its result tables with the set's one CSV writer, with
+// LF line ends and no byte-order mark: its output goes to pipes as often as to
+// files.
+using common::csvField;
+using common::csvLine;
+using common::csvTextField;
 
 }  // namespace kelvanecalc

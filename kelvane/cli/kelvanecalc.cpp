@@ -12,6 +12,8 @@
 #include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
+#include "kelvane/cli/sourceoptions.h"
+#include "kelvane/cli/sourceoutput.h"
 #include "kelvane/cli/usage.h"
 #include "kelvane/core/libraryscan.h"
 
@@ -51,8 +53,11 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
     if (a.format != OutputFormat::Records)
         circuit = resolveCircuit(texts);
     const std::filesystem::path file = resolveCableFile(texts, defaultLib);
-    if (circuit)
+    if (circuit) {
+        CableTableCache upstreamTypes(defaultLib);
+        resolveSource(*circuit, texts, upstreamTypes);
         resolveWithstand(*circuit, file);
+    }
     const std::unique_ptr<CableTable> table = loadCables(file);
     if (const std::string stop = tableStopMessage(file, *table, a.strict); !stop.empty()) {
         err << "kelvane-calc: " << stop << "\n";
@@ -63,9 +68,15 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
         out << recordsText(table->cables);
         return kExitComputed;
     }
-    applyLayingCoefficient(*circuit, table->cables);
+    applyLayingCoefficient(*circuit, table->cables, file);
     const ComputedCircuit computed = computeCircuit(std::move(*circuit), *table, file);
-    out << (a.format == OutputFormat::Json ? jsonText(computed) : reportText(computed.result));
+    if (a.format == OutputFormat::Json) {
+        out << jsonText(computed);
+    } else {
+        out << reportText(computed.result);
+        if (computed.circuit.source)
+            out << sourceReportText(computed.circuit, *table, computed.result);
+    }
     return kExitComputed;
 }
 

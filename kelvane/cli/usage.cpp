@@ -56,11 +56,12 @@ Circuit (the defaults are Kelvane's start values):
   --user NAME        user name for the report's first line            [none]
   The report quotes these values exactly as you type them, as Kelvane
   quotes its boxes ("--drop 4" prints 4, "--drop 4.00" prints 4.00).
-  Options may also be written --power=50.
+  Options may also be written --power=50, and each is given once.
 
 Laying correction coefficient from the tables (instead of --coef):
   The coefficient is the product of the grouping factor and, in the ground,
-  the factor for the soil's thermal resistivity, read from the tables of
+  the factor for the soil's thermal resistivity, rounded down to two
+  decimals (the smaller coefficient is the safe side), read from the tables of
   IEC 60364-5-52:2009, Annex B (GB/T 16895.6-2014), as Kelvane's 校正系数计算
   reads them: a count between two columns takes the next larger one, and a
   group the tables do not cover is an error (exit 2), never extrapolated.
@@ -69,7 +70,11 @@ Laying correction coefficient from the tables (instead of --coef):
   error.
   --arrangement HOW  how the cables are laid:
                      bunched        bunched in air, on a surface, embedded
-                                    or enclosed (B.52.17 item 1)
+                                    or enclosed (B.52.17 item 1); the
+                                    library's ratings are for free air,
+                                    embedded or enclosed cables are
+                                    another installation method (no ratio
+                                    between methods is applied)
                      wall           single layer on a wall, floor or
                                     unperforated tray (B.52.17 item 2)
                      ceiling        single layer under a ceiling (item 3)
@@ -78,22 +83,28 @@ Laying correction coefficient from the tables (instead of --coef):
                      vertical-tray  perforated trays, vertical
                      ladder         ladder supports, cleats and the like
                      ground         directly in the ground (B.52.18)
-                     ducts          in ducts in the ground (B.52.19)
+                     ducts          in ducts in the ground (B.52.19); the
+                                    library's soil ratings are for direct
+                                    burial, ducts are another installation
+                                    method (D1; no ratio is applied)
   --circuits N       circuits or multi-core cables in the group; on trays
                      and ladders the cables (or three-phase circuits of
-                     single-core cables) per tray             [required]
+                     single-core cables) per tray; one tray of
+                     touching multi-core cables takes the column of nine
+                     for more than nine (B.52.17 items 4 and 5)  [required]
   --trays N          trays or ladders one above the other
                      (tray, vertical-tray, ladder)                     [1]
   --cores KIND       multi (multi-core cables) or single (three-phase
                      circuits of single-core cables)
-                     (tray, vertical-tray, ladder, ducts)          [multi]
+                     (tray, vertical-tray, ladder, ducts)
+                     [the type's: single when its name says 单芯]
   --formation FORM   touching, or spaced: multi-core cables one diameter
                      apart, single-core circuits in trefoil 2 diameters
                      apart (tray, vertical-tray, ladder)        [touching]
   --spacing GAP      clearance between circuits in the ground: touching,
                      diameter (one cable diameter, ground only), 0.125
-                     (ground), 0.25, 0.5, 1.0 (ducts) in m
-                     (ground, ducts)                            [touching]
+                     (ground), 0.25, 0.5, 1.0 (ducts) in m, written
+                     as any number (1 is 1.0) (ground, ducts)   [touching]
   --soil-resistivity VALUE
                      the soil's thermal resistivity, 0.5 to 3 K·m/W; the
                      factor is B.52.16 at this value divided by B.52.16 at
@@ -106,7 +117,10 @@ Short-circuit withstand (adiabatic, k²S² ≥ I²t), beside the three criteria:
   "withstand" and a batch the withstand columns. The proposed section and
   the report stay as they are.
   --sc-current KA    prospective short-circuit current at the origin of
-                     the circuit in kA, above 0
+                     the circuit in kA, above 0. With a transformer source
+                     its Ik3 is the default, and --clearing-time alone
+                     asks for the check ("currentFrom" in JSON: "source"
+                     or "typed")
   --clearing-time S  the breaker's clearing time, 0.1 to 5 s
   --k K              k in A·√s/mm². Without it k follows from the cable
                      type's name: VV, VLV (PVC), YJV, YJLV (XLPE), an L for
@@ -114,6 +128,34 @@ Short-circuit withstand (adiabatic, k²S² ≥ I²t), beside the three criteria:
                      (103 above 300 mm²), aluminium PVC 76 (68 above
                      300 mm²), copper XLPE 143, aluminium XLPE 94. Required
                      when the name does not tell.
+
+Source upstream of the board, beside the three criteria:
+  Either a transformer (Dyn11, 400 V secondary) or the phase-protective loop
+  impedance at the board, plus lines between them and the board. The
+  sensitivity is checked again with the source's loop impedance Zs added:
+  Id = 220 V / |Zs + (Rphp + jXphp)·L| >= 1.3 x Ki x setting current
+  (GB 50054-2011 6.2.4); Ik3 at the board follows IEC 60909-0 (c_max 1.05,
+  380 V, K_T). The proposed section and the report stay as they are; the
+  report is followed by one block of the source checks, JSON gains "source",
+  "sensWithSource" and per section "faultCurrent" and
+  "sensLengthWithSource", a batch the columns sensWithSourceSection and
+  faultCurrent (empty when no section passes).
+  --source-kva KVA   the transformer's rated power, above 0  \
+  --source-uk PCT    its short-circuit voltage in %          | all three
+  --source-pk KW     its load losses in kW                   /
+  --source-mva MVA   the medium-voltage network's short-circuit power
+                     (transformer only)                      [infinite]
+  --source-r MOHM    or: the loop impedance at the board, R and X in mΩ,
+  --source-x MOHM    measured or computed upstream (gives no Ik3)
+  --upstream TYPE:SECTION:LENGTH
+                     a line between the source and the board: a cable type
+                     of the library (--lib), one of its sections in mm² and
+                     its length in m; split at the last two colons, so a
+                     type name may hold one. Repeatable on the command line
+                     (one line per option; in a batch one per row). Adds
+                     (Rphp + jXphp) x length to the loop, and R1 at 20 °C
+                     (back from the type's highest operating temperature)
+                     and X1 to the positive-sequence impedance for Ik3.
 
 Output:
   --format report    the 19-line result report, exactly as Kelvane's result
@@ -188,8 +230,10 @@ Exit status:
   0  computed (also when no section meets every criterion: the report's
      first line then ends with 不能满足!, and JSON has "allOk": false)
   2  bad usage or a bad value; the message names the option and the value
-     (also a laying the tables do not cover, with their reason, and
-     withstand options on a type whose name does not give k, without --k)
+     (also a laying the tables do not cover, with their reason, withstand
+     options on a type whose name does not give k, without --k, a source
+     option without its partners, both kinds of source, or an upstream
+     section the type does not have)
   3  a file could not be read, or a calculation stopped at a section with
      an arithmetic error (for example "Floating point division by zero" for
      an ambient temperature of 0 or a section whose resistances are all 0),
@@ -204,6 +248,8 @@ Examples:
   kelvane-calc my-cable.txt --phase B相 --medium air --temp 35 --format json
   kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --arrangement tray --circuits 4 --trays 2
   kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --sc-current 15 --clearing-time 0.5
+  kelvane-calc --type "YJV-0.6／1kV 4芯铜电缆" --breaker 150 --length 180 \
+      --source-kva 1000 --source-uk 6 --source-pk 10.3 --clearing-time 0.2
   kelvane-calc --batch circuits.csv --type "YJV-0.6／1kV 4芯铜电缆" > results.csv
 )";
 }

@@ -6,7 +6,8 @@
 // are in startinputs.h.
 //
 // A new input takes a member here (and a start value in startinputs.h), one line
-// in the window that keeps it and one kelvane-calc option that sets it.
+// in the window that keeps it and one kelvane-calc option that sets it; the
+// "Where a change goes" table of docs/architecture.md lists every place.
 
 #include <string>
 

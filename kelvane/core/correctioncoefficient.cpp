@@ -17,15 +17,34 @@ using iec60364::TraySupport;
 
 namespace {
 
+// The ratings of the library are for free air (methods E, F) and direct
+// burial (D2); embedded or enclosed cables and cables in ducts are other
+// installation methods (IEC 60364-5-52, Table B.52.1).
+constexpr std::string_view kEnclosedNote =
+    "电缆数据的载流量按空气中敷设和直埋给出；嵌入或封闭敷设属于另一种安装方式，"
+    "其载流量另有规定，本系数不含安装方式之间的换算。";
+constexpr std::string_view kEnclosedNoteEnglish =
+    "the library's ratings are for cables in free air and buried directly; cables embedded or "
+    "enclosed are another installation method with ratings of their own, and no ratio between "
+    "methods is applied";
+constexpr std::string_view kDuctsNote =
+    "电缆数据的土壤载流量按直埋给出；穿管埋地属于另一种安装方式（D1），其载流量另有规定，"
+    "本系数不含安装方式之间的换算。";
+constexpr std::string_view kDuctsNoteEnglish =
+    "the library's soil ratings are for cables buried directly; cables in ducts are another "
+    "installation method (D1) with ratings of their own, and no ratio between methods is applied";
+
 constexpr ArrangementInfo kArrangements[] = {
-    {Arrangement::Bunched, "bunched", "成束敷设（空气中、表面上或封闭）", false, false},
-    {Arrangement::SingleLayerWall, "wall", "单层敷设在墙面、地面或无孔托盘上", false, false},
-    {Arrangement::SingleLayerCeiling, "ceiling", "单层固定在天花板下", false, false},
-    {Arrangement::PerforatedTray, "tray", "有孔托盘（水平）", false, true},
-    {Arrangement::VerticalPerforatedTray, "vertical-tray", "有孔托盘（垂直）", false, true},
-    {Arrangement::Ladder, "ladder", "梯架或夹具", false, true},
-    {Arrangement::DirectInGround, "ground", "直埋", true, false},
-    {Arrangement::InDucts, "ducts", "穿管埋地", true, false},
+    {Arrangement::Bunched, "bunched", "成束敷设（空气中、表面上或封闭）", false, false,
+     kEnclosedNote, kEnclosedNoteEnglish},
+    {Arrangement::SingleLayerWall, "wall", "单层敷设在墙面、地面或无孔托盘上", false, false, {},
+     {}},
+    {Arrangement::SingleLayerCeiling, "ceiling", "单层固定在天花板下", false, false, {}, {}},
+    {Arrangement::PerforatedTray, "tray", "有孔托盘（水平）", false, true, {}, {}},
+    {Arrangement::VerticalPerforatedTray, "vertical-tray", "有孔托盘（垂直）", false, true, {}, {}},
+    {Arrangement::Ladder, "ladder", "梯架或夹具", false, true, {}, {}},
+    {Arrangement::DirectInGround, "ground", "直埋", true, false, {}, {}},
+    {Arrangement::InDucts, "ducts", "穿管埋地", true, false, kDuctsNote, kDuctsNoteEnglish},
 };
 
 constexpr SpacingInfo kSpacings[] = {
@@ -69,28 +88,43 @@ std::string countText(int count, int key, std::string_view unit) {
     return text;
 }
 
+// Why the tables give nothing, for the window and for kelvane-calc.
+struct Refusal {
+    std::string chinese;
+    std::string english;
+};
+
 // What one lookup gives: the factor and what was read, or why nothing was.
 struct Reading {
     long double factor = 0;
     std::string_view table;
     std::string description;
-    std::string refusal;
+    Refusal refusal;
 };
 
-Reading refused(std::string why) {
+Reading refused(Refusal why) {
     Reading r;
     r.refusal = std::move(why);
     return r;
 }
 
-std::string beyondText(const FactorGrid& grid, std::span<const int> keys, int count,
-                       std::string_view unit) {
-    return gridName(grid) + "只列到 " + std::to_string(keys.back()) + " " + std::string(unit) +
-           "，" + std::to_string(count) + " " + std::string(unit) + "超出表的范围。";
+// "1 to 20": the range of counts a table lists.
+std::string rangeText(std::span<const int> keys) {
+    return std::to_string(keys.front()) + " to " + std::to_string(keys.back());
 }
 
-std::string noValueText(const FactorGrid& grid, const std::string& where) {
-    return gridName(grid) + "没有给出" + where + "的数值。";
+Refusal beyondText(const FactorGrid& grid, std::span<const int> keys, int count,
+                   std::string_view unit, std::string_view unitEnglish) {
+    return {gridName(grid) + "只列到 " + std::to_string(keys.back()) + " " + std::string(unit) +
+                "，" + std::to_string(count) + " " + std::string(unit) + "超出表的范围。",
+            "table " + std::string(grid.table) + " lists " + rangeText(keys) + " " +
+                std::string(unitEnglish) + "; " + std::to_string(count) + " is beyond it"};
+}
+
+Refusal noValueText(const FactorGrid& grid, const std::string& where,
+                    const std::string& whereEnglish) {
+    return {gridName(grid) + "没有给出" + where + "的数值。",
+            "table " + std::string(grid.table) + " gives no value for " + whereEnglish};
 }
 
 Reading groupInAir(int item, int circuits) {
@@ -106,7 +140,7 @@ Reading groupInAir(int item, int circuits) {
                std::to_string(grid.columns.back()) + " 个不再折减，按 " +
                std::to_string(grid.columns.back()) + " 个查表）";
     } else {
-        return refused(beyondText(grid, grid.columns, circuits, unit));
+        return refused(beyondText(grid, grid.columns, circuits, unit, "circuits or multi-core cables"));
     }
     const std::optional<double> value = grid.cell(0, *column);
     return {printed(*value), grid.table, gridName(grid) + "，" + read, {}};
@@ -126,31 +160,53 @@ TraySupport supportOf(Arrangement arrangement) {
 Reading onTrays(const LayingGroup& g) {
     const FactorGrid& grid = iec60364::trayGrid(g.cableKind, supportOf(g.arrangement), g.formation);
     const bool multiCore = g.cableKind == CableKind::MultiCore;
-    const std::string_view trayUnit = g.arrangement == Arrangement::Ladder ? "层梯架" : "层托盘";
+    const bool ladder = g.arrangement == Arrangement::Ladder;
+    const std::string_view trayUnit = ladder ? "层梯架" : "层托盘";
+    const std::string_view trayUnitEnglish = ladder ? "ladders" : "trays";
     const std::string_view unit = multiCore ? "根电缆" : "个三相回路";
+    const std::string_view unitEnglish =
+        multiCore ? "cables per tray" : "three-phase circuits per tray";
     const std::optional<std::size_t> row = nextKey(grid.rows, g.trays);
     if (!row) {
-        return refused(beyondText(grid, grid.rows, g.trays, trayUnit));
+        return refused(beyondText(grid, grid.rows, g.trays, trayUnit, trayUnitEnglish));
     }
-    const std::optional<std::size_t> column = nextKey(grid.columns, g.circuits);
-    if (!column) {
-        return refused(gridName(grid) + "每层只列到 " + std::to_string(grid.columns.back()) + " " +
-                       std::string(unit) + "，每层 " + std::to_string(g.circuits) + " " +
-                       std::string(unit) + "超出表的范围。");
+    std::optional<std::size_t> column = nextKey(grid.columns, g.circuits);
+    std::string read;
+    if (column) {
+        read = countText(g.circuits, grid.columns[*column], unit);
+    } else if (multiCore && g.trays == 1 && g.formation == TrayFormation::Touching) {
+        // B.52.17 items 4 and 5: one layer on a perforated tray or a ladder,
+        // no further reduction for more than nine multi-core cables.
+        column = grid.columns.size() - 1;
+        read = std::to_string(g.circuits) + " " + std::string(unit) + "（表 B.52.17 第 4、5 项：单层超过 " +
+               std::to_string(grid.columns.back()) + " 根不再折减，按 " +
+               std::to_string(grid.columns.back()) + " 根查表）";
+    } else {
+        const std::string beyondNine =
+            multiCore ? (g.trays > 1 ? "; more than nine cables are covered on one tray only"
+                                     : "; more than nine cables are covered touching only")
+                      : "";
+        return refused({gridName(grid) + "每层只列到 " + std::to_string(grid.columns.back()) + " " +
+                            std::string(unit) + "，每层 " + std::to_string(g.circuits) + " " +
+                            std::string(unit) + "超出表的范围。",
+                        "table " + std::string(grid.table) + " lists " + rangeText(grid.columns) +
+                            " " + std::string(unitEnglish) + "; " + std::to_string(g.circuits) +
+                            " is beyond it" + beyondNine});
     }
     const int rowKey = grid.rows[*row];
     const int columnKey = grid.columns[*column];
     const std::optional<double> value = grid.cell(*row, *column);
     if (!value) {
-        return refused(noValueText(grid, std::to_string(rowKey) + " " + std::string(trayUnit) +
-                                             "、每层 " + std::to_string(columnKey) + " " +
-                                             std::string(unit)));
+        return refused(noValueText(
+            grid,
+            std::to_string(rowKey) + " " + std::string(trayUnit) + "、每层 " +
+                std::to_string(columnKey) + " " + std::string(unit),
+            std::to_string(rowKey) + " " + std::string(trayUnitEnglish) + " of " +
+                std::to_string(columnKey) + " " + std::string(unitEnglish) +
+                (multiCore ? " spaced" : " touching") + " (a dash)"));
     }
-    return {printed(*value),
-            grid.table,
-            gridName(grid) + "，" + countText(g.trays, rowKey, trayUnit) + "，每层 " +
-                countText(g.circuits, columnKey, unit),
-            {}};
+    return {printed(*value), grid.table,
+            gridName(grid) + "，" + countText(g.trays, rowKey, trayUnit) + "，每层 " + read, {}};
 }
 
 Reading inGround(const LayingGroup& g) {
@@ -159,18 +215,28 @@ Reading inGround(const LayingGroup& g) {
         ducts ? iec60364::inDuctsGrid(g.cableKind) : iec60364::directInGroundGrid();
     const std::string_view unit =
         ducts && g.cableKind == CableKind::MultiCore ? "根电缆" : "个回路";
+    const std::string_view unitEnglish =
+        ducts && g.cableKind == CableKind::MultiCore ? "cables" : "circuits";
     const SpacingInfo& spacing = spacingInfo(g.spacing);
     const auto column =
         std::find(grid.columns.begin(), grid.columns.end(), static_cast<int>(g.spacing));
     if (column == grid.columns.end()) {
-        return refused(gridName(grid) + "没有间距“" + std::string(spacing.caption) + "”这一列。");
+        std::string columns;
+        for (const SpacingInfo& s : groundSpacings()) {
+            if (ducts ? s.ducts : s.direct) {
+                columns += (columns.empty() ? "" : ", ") + std::string(s.name);
+            }
+        }
+        return refused({gridName(grid) + "没有间距“" + std::string(spacing.caption) + "”这一列。",
+                        "table " + std::string(grid.table) + " has no column for spacing " +
+                            std::string(spacing.name) + " (it has " + columns + ")"});
     }
     if (g.circuits == 1) {
         return {1, grid.table, gridName(grid) + "，1 " + std::string(unit) + "，不需成组校正", {}};
     }
     const std::optional<std::size_t> row = nextKey(grid.rows, g.circuits);
     if (!row) {
-        return refused(beyondText(grid, grid.rows, g.circuits, unit));
+        return refused(beyondText(grid, grid.rows, g.circuits, unit, unitEnglish));
     }
     const auto columnIndex = static_cast<std::size_t>(column - grid.columns.begin());
     const std::optional<double> value = grid.cell(*row, columnIndex);
@@ -185,20 +251,29 @@ Reading inGround(const LayingGroup& g) {
 // none to take.
 struct TypeResistivity {
     long double value = 0;
-    std::string refusal;
+    Refusal refusal;
 };
 
 TypeResistivity typeResistivity(const TCableString& cables) {
     if (cables.Count() == 0) {
-        return {0, "没有电缆数据，取不到电缆类型的土壤热阻系数，请先选择电缆类型。"};
+        return {0,
+                {"没有电缆数据，取不到电缆类型的土壤热阻系数，请先选择电缆类型。",
+                 "no cable data to take the type's soil thermal resistivity from"}};
     }
     const std::optional<long double> value = typeSoilResistivity(cables);
     if (!value) {
-        return {0, "电缆类型各截面的土壤热阻系数不一致，无法换算土壤热阻系数。"};
+        return {0,
+                {"电缆类型各截面的土壤热阻系数不一致，无法换算土壤热阻系数。",
+                 "the sections of the cable type state different soil thermal resistivities "
+                 "(field 13), so the soil factor cannot be referred to one"}};
     }
     if (!std::isfinite(*value) || *value <= 0) {
-        return {0, "电缆类型的土壤热阻系数为 " + number(*value) +
-                       "（数据文件未给出），无法换算土壤热阻系数。"};
+        return {0,
+                {"电缆类型的土壤热阻系数为 " + number(*value) +
+                     "（数据文件未给出），无法换算土壤热阻系数。",
+                 "the cable type's soil thermal resistivity is " + number(*value) +
+                     " (not given in its data file, field 13), so the soil factor cannot be "
+                     "referred to it"}};
     }
     return {*value, {}};
 }
@@ -206,6 +281,11 @@ TypeResistivity typeResistivity(const TCableString& cables) {
 std::string resistivityRange(const iec60364::ResistivityRow& row) {
     return "表 " + std::string(row.table) + " 的范围（" + number(row.resistivity.front()) + "～" +
            number(row.resistivity.back()) + " K·m/W）";
+}
+
+std::string resistivityRangeEnglish(const iec60364::ResistivityRow& row) {
+    return "the range of table " + std::string(row.table) + ", " +
+           number(row.resistivity.front()) + " to " + number(row.resistivity.back()) + " K·m/W";
 }
 
 }  // namespace
@@ -224,6 +304,19 @@ std::span<const SpacingInfo> groundSpacings() {
 
 const SpacingInfo& spacingInfo(GroundSpacing spacing) {
     return kSpacings[static_cast<std::size_t>(spacing)];
+}
+
+long double roundCoefficientDown(long double product) {
+    const long double hundredths = product * 100;
+    const long double nearest = std::nearbyint(hundredths);
+    const long double kept =
+        std::fabs(hundredths - nearest) <= 1e-9L ? nearest : std::floor(hundredths);
+    return kept / 100;
+}
+
+iec60364::CableKind cableKindOfType(std::string_view typeName) {
+    return typeName.find("单芯") != std::string_view::npos ? CableKind::SingleCore
+                                                          : CableKind::MultiCore;
 }
 
 std::optional<long double> typeSoilResistivity(const TCableString& cables) {
@@ -262,17 +355,19 @@ std::optional<long double> soilResistivityFactor(bool inDucts, long double resis
 
 CorrectionCoefficient correctionCoefficient(const LayingGroup& group, const TCableString& cables) {
     // A refused group gives no factors at all, not the ones read before.
-    const auto refuse = [](std::string why) {
+    const auto refuse = [](Refusal why) {
         CorrectionCoefficient refused;
-        refused.refusal = std::move(why);
+        refused.refusal = std::move(why.chinese);
+        refused.refusalEnglish = std::move(why.english);
         return refused;
     };
     const ArrangementInfo& info = arrangementInfo(group.arrangement);
     if (group.circuits < 1) {
-        return refuse("回路数至少为 1。");
+        return refuse({"回路数至少为 1。", "the number of circuits must be 1 or more"});
     }
     if (info.onTrays && group.trays < 1) {
-        return refuse("托盘或梯架的层数至少为 1。");
+        return refuse(
+            {"托盘或梯架的层数至少为 1。", "the number of trays or ladders must be 1 or more"});
     }
 
     Reading grouping;
@@ -296,7 +391,7 @@ CorrectionCoefficient correctionCoefficient(const LayingGroup& group, const TCab
             grouping = inGround(group);
             break;
     }
-    if (!grouping.refusal.empty()) {
+    if (!grouping.refusal.chinese.empty()) {
         return refuse(grouping.refusal);
     }
     CorrectionCoefficient result;
@@ -312,19 +407,23 @@ CorrectionCoefficient correctionCoefficient(const LayingGroup& group, const TCab
         const bool ducts = group.arrangement == Arrangement::InDucts;
         const iec60364::ResistivityRow& row = iec60364::soilResistivityRow(ducts);
         const TypeResistivity type = typeResistivity(cables);
-        if (!type.refusal.empty()) {
+        if (!type.refusal.chinese.empty()) {
             return refuse(type.refusal);
         }
         const std::optional<long double> atSoil =
             soilResistivityFactor(ducts, group.soilResistivity);
         if (!atSoil) {
-            return refuse("土壤热阻系数 " + number(group.soilResistivity) + " K·m/W 超出" +
-                          resistivityRange(row) + "。");
+            return refuse({"土壤热阻系数 " + number(group.soilResistivity) + " K·m/W 超出" +
+                               resistivityRange(row) + "。",
+                           "a soil thermal resistivity of " + number(group.soilResistivity) +
+                               " K·m/W is outside " + resistivityRangeEnglish(row)});
         }
         const std::optional<long double> atType = soilResistivityFactor(ducts, type.value);
         if (!atType) {
-            return refuse("电缆类型的土壤热阻系数 " + number(type.value) + " K·m/W 超出" +
-                          resistivityRange(row) + "，无法换算。");
+            return refuse({"电缆类型的土壤热阻系数 " + number(type.value) + " K·m/W 超出" +
+                               resistivityRange(row) + "，无法换算。",
+                           "the cable type's soil thermal resistivity of " + number(type.value) +
+                               " K·m/W (field 13) is outside " + resistivityRangeEnglish(row)});
         }
         CoefficientFactor soil;
         soil.kind = CoefficientFactor::Kind::SoilResistivity;
@@ -340,6 +439,8 @@ CorrectionCoefficient correctionCoefficient(const LayingGroup& group, const TCab
         result.factors.push_back(soil);
         result.product *= soil.value;
     }
+    result.exactProduct = result.product;
+    result.product = roundCoefficientDown(result.product);
     return result;
 }
 

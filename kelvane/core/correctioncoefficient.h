@@ -13,7 +13,10 @@
 // Reading the tables:
 //  - a number of circuits, cables or trays between two columns (rows) takes
 //    the next larger one; above the last one the table does not cover the
-//    group, except where it says that the last value holds beyond;
+//    group, except where it says that the last value holds beyond: B.52.17
+//    items 2 and 3, and items 4 and 5 for multi-core cables in one layer on
+//    one perforated tray or ladder (touching), which take B.52.20's column
+//    of nine cables;
 //  - one circuit alone in the ground has no grouping reduction (factor 1);
 //  - a resistivity between two columns of B.52.16 is interpolated linearly
 //    between them; outside the first and last column it is refused.
@@ -50,6 +53,11 @@ struct ArrangementInfo {
     std::string_view caption;  // the dialog's item
     bool inGround;             // spacing and soil resistivity apply
     bool onTrays;              // trays, cable kind and formation apply
+    // The library's ratings are for cables in free air and buried directly;
+    // an arrangement that assumes another installation method says so here
+    // (no ratio between methods is applied). Empty when none is due.
+    std::string_view methodNote;         // the dialog's words
+    std::string_view methodNoteEnglish;  // kelvane-calc's
 };
 std::span<const ArrangementInfo> arrangements();
 const ArrangementInfo& arrangementInfo(Arrangement arrangement);
@@ -94,10 +102,25 @@ struct CoefficientFactor {
 
 struct CorrectionCoefficient {
     std::vector<CoefficientFactor> factors;  // grouping first
-    long double product = 0;                 // the coefficient
+    // The coefficient: the product of the factors rounded down to two
+    // decimals (roundCoefficientDown), so the window's box and kelvane-calc
+    // show the value that is used.
+    long double product = 0;
+    long double exactProduct = 0;  // before rounding
     std::string refusal;  // why the tables give no coefficient; empty when they do
+    std::string refusalEnglish;  // the same in English, for kelvane-calc
     bool ok() const noexcept { return refusal.empty(); }
 };
+
+// A product of factors rounded down to two decimals: the smaller coefficient
+// is the safe side. A product within 1e-9 of a hundredth is that hundredth
+// (0.57 stays 0.57, though 0.57 is no binary fraction).
+long double roundCoefficientDown(long double product);
+
+// The kind of cable a type is, from its name: "单芯" (single-core) in the
+// name is a single-core type, any other a multi-core one. The tables for
+// trays and ducts differ by kind.
+iec60364::CableKind cableKindOfType(std::string_view typeName);
 
 // The standard the tables come from, as the dialog and JSON name it.
 inline constexpr std::string_view kCoefficientStandard = "IEC 60364-5-52:2009 附录 B";

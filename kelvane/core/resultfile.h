@@ -5,6 +5,7 @@
 // unit builds the bytes and leaves the disk to the caller.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvane {
@@ -24,5 +25,14 @@ std::string resultBlockHeader(int blockNumber, const SaveMoment& moment);
 // `reportLines` are UTF-8 without line ends.
 std::string resultBlockBytes(int blockNumber, const SaveMoment& moment,
                              const std::vector<std::string>& reportLines);
+
+// Whether a file whose first bytes are `start` is a result file: its second
+// line begins with "第1次保存计算结果 " (in GBK, as the program writes it).
+// The first two lines are enough.
+bool startsAsResultFile(std::string_view start);
+
+// The highest n among the block headers of a result file's bytes: lines
+// "第n次保存计算结果 ..." right after an empty line. 0 when there is none.
+int highestBlockNumber(std::string_view fileBytes);
 
 }  // namespace kelvane

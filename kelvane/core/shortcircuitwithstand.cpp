@@ -143,6 +143,21 @@ std::string withstandInputProblem(const WithstandInputs& in) {
     return {};
 }
 
+std::string withstandInputProblemEnglish(const WithstandInputs& in) {
+    if (!(in.currentKA > 0) || !std::isfinite(in.currentKA)) {
+        return "the short-circuit current must be above 0 kA";
+    }
+    if (!(in.timeS >= kMinClearingTime && in.timeS <= kMaxClearingTime)) {
+        return "the clearing time must be from " + common::formatGeneral(kMinClearingTime) +
+               " s to " + common::formatGeneral(kMaxClearingTime) +
+               " s, where the adiabatic rule holds";
+    }
+    if (!in.k.kind() && (!(in.k.givenValue() > 0) || !std::isfinite(in.k.givenValue()))) {
+        return "k must be above 0";
+    }
+    return {};
+}
+
 bool withstands(long double section, const WithstandInputs& in) {
     const long double letThrough = in.currentKA * 1000 * std::sqrt(in.timeS);
     return in.k.at(section) * section >= letThrough;

@@ -74,6 +74,8 @@ struct WithstandInputs {
 // Why the inputs cannot be checked (a current not above 0, a time outside
 // 0.1 ... 5 s, a k not above 0); empty when they can.
 std::string withstandInputProblem(const WithstandInputs& in);
+// The same in English, for kelvane-calc.
+std::string withstandInputProblemEnglish(const WithstandInputs& in);
 
 struct WithstandResult {
     long double letThrough = 0;  // I·√t, A·√s

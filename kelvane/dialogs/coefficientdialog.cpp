@@ -49,10 +49,13 @@ QLabel* sourceLabel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QWidget* parent)
+TCoefficientDlg::TCoefficientDlg(const TCableString& cables, const QString& typeName,
+                                 int mediumIndex, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      m_cables(cables) {
+      m_cables(cables),
+      m_typeName(typeName),
+      m_typeKind(cableKindOfType(qtcommon::toStdString(typeName))) {
     setObjectName(QStringLiteral("CoefficientDlg"));
     setWindowTitle(QStringLiteral("校正系数计算"));
     setModal(true);
@@ -84,6 +87,7 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QW
     m_cableKind->addItem(QStringLiteral("多芯电缆"), static_cast<int>(CableKind::MultiCore));
     m_cableKind->addItem(QStringLiteral("单芯电缆（三相回路）"),
                          static_cast<int>(CableKind::SingleCore));
+    m_cableKind->setCurrentIndex(m_cableKind->findData(static_cast<int>(m_typeKind)));
     m_form->addRow(QStringLiteral("电缆:"), m_cableKind);
 
     m_formation = named(new QComboBox(laying), "cmbFormation");
@@ -102,7 +106,9 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QW
         qtcommon::toQString(common::formatGeneral(typeRho && *typeRho > 0 ? *typeRho : 2.5L)));
     m_soil->setMaximumWidth(6 * em);
     m_soil->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_soil->installEventFilter(new qtcommon::NumericKeyFilter(m_soil));
+    m_soil->installEventFilter(new qtcommon::NumericKeyFilter(
+        m_soil, qtcommon::NumericKeyFilter::Tab::Passes,
+        qtcommon::NumericKeyFilter::Shortcuts::Pass));
     m_typeSoil = named(new QLabel(laying), "labTypeSoil");
     m_typeSoil->setText(typeRho ? QStringLiteral("K·m/W（电缆数据按 %1 K·m/W）")
                                       .arg(qtcommon::toQString(common::formatGeneral(*typeRho)))
@@ -131,6 +137,7 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QW
     m_product->setFont(bold);
     m_refusal = sourceLabel(factors, "labRefusal");
     m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_methodNote = sourceLabel(factors, "labMethodNote");
     auto* source = new QLabel(QStringLiteral("数据来源：%1（GB/T 16895.6-2014 等同采用）")
                                   .arg(qtcommon::toQString(std::string(kCoefficientStandard))),
                               factors);
@@ -145,7 +152,8 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QW
     grid->addWidget(new QLabel(QStringLiteral("校正系数:"), factors), 2, 0);
     grid->addWidget(m_product, 2, 1, 1, 2);
     grid->addWidget(m_refusal, 3, 0, 1, 3);
-    grid->addWidget(source, 4, 0, 1, 3);
+    grid->addWidget(m_methodNote, 4, 0, 1, 3);
+    grid->addWidget(source, 5, 0, 1, 3);
     m_groupingSource->setMinimumWidth(24 * em);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -167,7 +175,7 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QW
     connect(m_arrangement, &QComboBox::currentIndexChanged, this,
             &TCoefficientDlg::arrangementChanged);
     connect(m_cableKind, &QComboBox::currentIndexChanged, this,
-            &TCoefficientDlg::arrangementChanged);
+            &TCoefficientDlg::cableKindChanged);
     for (QSpinBox* spin : {m_circuits, m_trays}) {
         connect(spin, &QSpinBox::valueChanged, this, &TCoefficientDlg::recompute);
     }
@@ -175,6 +183,16 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, int mediumIndex, QW
         connect(box, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::recompute);
     }
     connect(m_soil, &QLineEdit::textChanged, this, &TCoefficientDlg::recompute);
+}
+
+int TCoefficientDlg::mediumIndex() const {
+    return arrangementInfo(group().arrangement).inGround ? 0 : 1;
+}
+
+// The tables for single-core circuits differ from those for multi-core
+// cables; the dialog starts with the type's kind.
+void TCoefficientDlg::cableKindChanged() {
+    arrangementChanged();
 }
 
 LayingGroup TCoefficientDlg::group() const {
@@ -204,6 +222,8 @@ void TCoefficientDlg::arrangementChanged() {
     m_soilName->setVisible(info.inGround);
     m_soilValue->setVisible(info.inGround);
     m_soilSource->setVisible(info.inGround);
+    m_methodNote->setText(text(info.methodNote));
+    m_methodNote->setVisible(!info.methodNote.empty());
 
     if (info.onTrays) {
         m_circuitsLabel->setText(multiCore ? QStringLiteral("每层电缆根数:")

@@ -24,9 +24,12 @@ class TCoefficientDlg : public QDialog {
     Q_OBJECT
   public:
     // `cables` is the loaded cable type, whose soil resistivity the soil factor
-    // refers to; it must outlive the dialog. The dialog starts in the ground
-    // for the laying medium 0 (soil), in air otherwise.
-    TCoefficientDlg(const TCableString& cables, int mediumIndex, QWidget* parent = nullptr);
+    // refers to; it must outlive the dialog. `typeName` says which kind of
+    // cable it is (单芯: single-core), which the tray and duct tables start
+    // with. The dialog starts in the ground for the laying medium 0 (soil),
+    // in air otherwise.
+    TCoefficientDlg(const TCableString& cables, const QString& typeName, int mediumIndex,
+                    QWidget* parent = nullptr);
 
     // The product of the factors shown; meaningful once the dialog is accepted.
     long double coefficient() const noexcept { return m_result.product; }
@@ -34,13 +37,20 @@ class TCoefficientDlg : public QDialog {
     // How the cables are laid and grouped, as chosen (the soil resistivity is
     // the soil factor's, in result()).
     LayingGroup layingGroup() const { return group(); }
+    // The laying medium the chosen arrangement lies in: 0 soil, 1 air. The
+    // window sets its laying position to it with the coefficient, so the
+    // factor is never applied to the other medium's rating.
+    int mediumIndex() const;
 
   private:
     void arrangementChanged();
+    void cableKindChanged();
     void recompute();
     LayingGroup group() const;
 
     const TCableString& m_cables;
+    QString m_typeName;
+    iec60364::CableKind m_typeKind;
     CorrectionCoefficient m_result;
 
     QFormLayout* m_form = nullptr;
@@ -54,6 +64,7 @@ class TCoefficientDlg : public QDialog {
     QComboBox* m_spacing = nullptr;
     QLineEdit* m_soil = nullptr;
     QLabel* m_typeSoil = nullptr;
+    QLabel* m_methodNote = nullptr;
 
     QLabel* m_groupingValue = nullptr;
     QLabel* m_groupingSource = nullptr;

@@ -26,16 +26,6 @@ void FakeUiServices::showWarning(QWidget*, const QString& caption, const QString
     calls << QStringLiteral("warning: %1 | %2").arg(caption, text);
 }
 
-SaveChangesAnswer FakeUiServices::askSaveChanges(QWidget*, const QString& caption,
-                                                 const QString& text) {
-    calls << QStringLiteral("save changes: %1 | %2").arg(caption, text);
-    if (saveChangesAnswers.empty())
-        return SaveChangesAnswer::Cancel;
-    const SaveChangesAnswer answer = saveChangesAnswers.front();
-    saveChangesAnswers.pop_front();
-    return answer;
-}
-
 void FakeUiServices::beep() {
     ++beeps;
     calls << QStringLiteral("beep");
@@ -101,6 +91,14 @@ void FakeUiServices::printPreview(QWidget*, QPrinter& printer,
 
 QStringList FakeUiServices::fontFamilies() {
     return families;
+}
+
+int FakeUiServices::ask(QWidget*, const Question& q) {
+    questions << q;
+    calls << QStringLiteral("question: %1 | %2 | %3").arg(q.caption, q.text, q.buttons.join('/'));
+    const QString answer = takeFront(questionAnswers);
+    const auto index = q.buttons.indexOf(answer);
+    return index >= 0 ? static_cast<int>(index) : q.escapeButton;
 }
 
 }  // namespace qtcommon

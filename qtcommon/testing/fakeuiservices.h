@@ -23,8 +23,6 @@ class FakeUiServices final : public UiServices {
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<std::optional<QString>> inputAnswers;  // nullopt = Cancel
-    // Answers to the save-changes question; an empty queue cancels.
-    std::deque<SaveChangesAnswer> saveChangesAnswers;
     // Each print answer sets the printer up (e.g. a PDF file) and accepts;
     // an empty function, or an empty queue, cancels.
     std::deque<std::function<void(QPrinter&)>> printAnswers;
@@ -33,6 +31,10 @@ class FakeUiServices final : public UiServices {
     // preview opens and closes without drawing.
     std::deque<std::function<void(QPrinter&)>> previewAnswers;
     QStringList families = {QStringLiteral("Arial")};
+    // Each question answer is the text of the button to press; an empty queue,
+    // or a text the question does not offer, presses its escape button.
+    std::deque<QString> questionAnswers;
+    QList<Question> questions;  // every question asked, in order
 
     QStringList calls;
     int beeps = 0;
@@ -43,8 +45,6 @@ class FakeUiServices final : public UiServices {
     void showError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& caption, const QString& text) override;
     void showWarning(QWidget* parent, const QString& caption, const QString& text) override;
-    SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& caption,
-                                     const QString& text) override;
     void beep() override;
     std::optional<QString> getOpenFileName(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> getSaveFileName(QWidget* parent, const FileDialogRequest& r) override;
@@ -54,6 +54,7 @@ class FakeUiServices final : public UiServices {
     void printPreview(QWidget* parent, QPrinter& printer,
                       const std::function<void(QPrinter&)>& paint) override;
     QStringList fontFamilies() override;
+    int ask(QWidget* parent, const Question& q) override;
 };
 
 }  // namespace qtcommon

@@ -171,6 +171,62 @@ class FileDialogTest : public QObject {
         QVERIFY2(warning.startsWith(QStringLiteral("缺少.txt\n")), qPrintable(warning));
     }
 
+    // Moving the focus into the list gives it a current row, the first file,
+    // but picks nothing: the name box stays as it was and Enter there saves
+    // nothing (an empty box) or the typed name, never the file under the
+    // cursor. Only a row the user selects fills the name box.
+    void focusInTheListPicksNoFile() {
+        make("a.txt", "old results\r\n");
+        make("b.txt");
+        QString afterFocus, afterEnter, afterTyped, afterArrow;
+        bool activated = false, focusInList = false, openAfterEnter = false;
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTreeView* list = listOf(d);
+            QApplication::setActiveWindow(d);
+            activated = QTest::qWaitForWindowActive(d);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+            focusInList = list->hasFocus() && list->currentIndex().isValid();
+            afterFocus = edit->text();
+            QTest::keyClick(list, Qt::Key_Return);
+            openAfterEnter = d->isVisible();
+            afterEnter = edit->text();
+            // A name typed first, then the focus into the list and Enter: the
+            // typed name is the one saved.
+            edit->setText(QStringLiteral("new"));
+            list->setFocus();
+            afterTyped = edit->text();
+            QTest::keyClick(list, Qt::Key_Return);
+            if (d->isVisible())
+                d->reject();
+        });
+        auto chosen = ui.getSaveFileName(nullptr, request(QStringLiteral("计算结果存盘对话框")));
+        QVERIFY(activated);
+        QVERIFY(focusInList);
+        QCOMPARE(afterFocus, QString());
+        QVERIFY(openAfterEnter);
+        QCOMPARE(afterEnter, QString());
+        QCOMPARE(afterTyped, QStringLiteral("new"));
+        QVERIFY(chosen);
+        QCOMPARE(qtcommon::toPath(*chosen), m_dir / "new.txt");
+
+        // A row the user selects with the arrow keys does fill the box.
+        whenOpen<FileDialog>([&](FileDialog* d) {
+            QTreeView* list = listOf(d);
+            QApplication::setActiveWindow(d);
+            activated = activated && QTest::qWaitForWindowActive(d);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            afterArrow = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            d->reject();
+        });
+        chosen = ui.getSaveFileName(nullptr, request(QStringLiteral("计算结果存盘对话框")));
+        QVERIFY(!chosen);
+        QVERIFY(activated);
+        QCOMPARE(afterArrow, QStringLiteral("b.txt"));
+    }
+
     // Lumoset's Save As proposes the file it has open: the dialog offers that
     // very file, asks before replacing it, and returns its bytes.
     void saveOffersAndReplacesTheFileItWasGiven() {

@@ -75,21 +75,21 @@ int main(int argc, char** argv) {
     const kelvane::TCableString& cables = face.cables();
     bool ok = true;
     {
-        kelvane::TCoefficientDlg d(cables, 1, &face);
+        kelvane::TCoefficientDlg d(cables, QStringLiteral("YJV-0.6／1kV 4芯铜电缆"), 1, &face);
         choose(d, "cmbArrangement", QStringLiteral("有孔托盘（水平）"));
         child<QSpinBox>(d, "spinCircuits")->setValue(4);
         child<QSpinBox>(d, "spinTrays")->setValue(2);
         ok = save(d, out + "/coefficient-air.png") && ok;
     }
     {
-        kelvane::TCoefficientDlg d(cables, 0, &face);
+        kelvane::TCoefficientDlg d(cables, QStringLiteral("YJV-0.6／1kV 4芯铜电缆"), 0, &face);
         child<QSpinBox>(d, "spinCircuits")->setValue(3);
         choose(d, "cmbSpacing", QStringLiteral("0.25 m"));
         child<QLineEdit>(d, "editSoilResistivity")->setText(QStringLiteral("2"));
         ok = save(d, out + "/coefficient-soil.png") && ok;
     }
     {
-        kelvane::TCoefficientDlg d(cables, 1, &face);
+        kelvane::TCoefficientDlg d(cables, QStringLiteral("YJV-0.6／1kV 4芯铜电缆"), 1, &face);
         child<QSpinBox>(d, "spinCircuits")->setValue(21);
         ok = save(d, out + "/coefficient-refused.png") && ok;
     }

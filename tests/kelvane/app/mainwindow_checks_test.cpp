@@ -199,7 +199,7 @@ class ChecksTest : public QObject {
 
     // Worked by hand: three circuits directly in the ground 0.25 m apart
     // (B.52.18: 0.80), soil of 2 K·m/W against the type's 1.2 (B.52.16, direct:
-    // 1.12 / 1.412 = 0.7932): 0.80 × 1.12 / 1.412 = 0.634560906515581.
+    // 1.12 / 1.412 = 0.7932): 0.80 × 1.12 / 1.412 = 0.63456..., rounded down to 0.63.
     void soilCaseCombinesGroupingAndResistivity() {
         QString grouping, soil, soilSource, typeNote, product;
         QVERIFY(withDialog(
@@ -225,9 +225,9 @@ class ChecksTest : public QObject {
         QVERIFY2(soilSource.contains("1.12") && soilSource.contains("1.412"),
                  qPrintable(soilSource));
         QVERIFY2(typeNote.contains("1.2 K·m/W"), qPrintable(typeNote));
-        QCOMPARE(product, QString("0.634560906515581"));
+        QCOMPARE(product, QString("0.63"));
         QCOMPARE(coefficientBox()->text(), product);
-        QCOMPARE(face->JZ(), 0.634560906515581L);
+        QCOMPARE(face->JZ(), 0.63L);
     }
 
     void cancelAndRefusalChangeNothing() {

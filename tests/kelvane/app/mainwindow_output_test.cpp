@@ -14,6 +14,7 @@
 
 #include "calctesting.h"
 #include "common/gbk.h"
+#include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "mainwindowtesting.h"
 #include "pdftext.h"
@@ -64,7 +65,7 @@ class OutputTest : public QObject {
     void initTestCase() {
         // The block header takes the system's formats; Chinese ones make the
         // expected texts below plain to read.
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));        kelvane::setUpApplication(*qApp);  // the caption of its questions
     }
     void init() {
         fake = std::make_unique<qtcommon::FakeUiServices>();
@@ -132,12 +133,13 @@ class OutputTest : public QObject {
         saveAt("btnSave", QTime(10, 0, 0));
         saveAt("btnSave", QTime(10, 0, 1));
         const QString firstBefore = resultText(outFile("first.txt"));
-        // An existing file is replaced without a question.
+        // An existing file is replaced once the user says so.
         QFile old(outFile("second.txt"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old contents that must go\r\n");
         old.close();
 
+        fake->questionAnswers = {QStringLiteral("替换")};
         saveAt("btnSaveAs", QTime(11, 0, 0));
         QCOMPARE(face->saveCount(), 1);
         QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [second.txt]"));
@@ -151,13 +153,92 @@ class OutputTest : public QObject {
                          "第2次保存计算结果 2024/6/7 11:00:01\r\n"
                          "报告\r\n"));
         QCOMPARE(resultText(outFile("first.txt")), firstBefore);
-        QCOMPARE(fake->calls, QStringList({kSaveTitle, kSaveAsTitle}));
+        QCOMPARE(fake->calls, QStringList({kSaveTitle, kSaveAsTitle,
+                                           "question: Kelvane V1.1 | second.txt 已存在。 | 替换/取消"}));
         // The dialog proposes the result file chosen last.
         QCOMPARE(fake->fileRequests.at(1).fileName, outFile("first.txt"));
         QCOMPARE(face->saveCount(), 2);
         // No temporary file is left beside the result files.
         QCOMPARE(QDir(out->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"first.txt", "second.txt"}));
+    }
+
+    // A first Save onto a result file of an earlier run offers to go on in it:
+    // 追加 numbers the new block after the file's highest one and makes it the
+    // current file; 取消 (the default) leaves file and window as they were.
+    // Save As onto the current file asks too, without 追加.
+    void firstSaveOntoAResultFileAsks() {
+        const QByteArray earlier = QByteArray::fromStdString(common::utf8ToGbk(
+            "\r\n第1次保存计算结果 2024/6/1 10:00:00\r\n旧报告\r\n"
+            "\r\n第3次保存计算结果 2024/6/1 10:05:00\r\n旧报告\r\n"));
+        QFile file(outFile("result.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        setMemo({"新报告"});
+        const QString question =
+            QStringLiteral("question: Kelvane V1.1 | result.txt 已存在。 | 替换/追加/取消");
+
+        fake->saveFileAnswers = {outFile("result.txt")};
+        fake->questionAnswers = {QStringLiteral("取消")};
+        saveAt("btnSave", QTime(14, 0, 0));
+        QCOMPARE(fake->calls, QStringList({kSaveTitle, question}));
+        QCOMPARE(fake->questions.at(0).defaultButton, 2);
+        QCOMPARE(fake->questions.at(0).escapeButton, 2);
+        QVERIFY(!face->saveFileChosen());
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 []"));
+        QCOMPARE(resultText(outFile("result.txt")),
+                 QString::fromStdString(common::gbkToUtf8(earlier.toStdString())));
+
+        fake->saveFileAnswers = {outFile("result.txt")};
+        fake->questionAnswers = {QStringLiteral("追加")};
+        saveAt("btnSave", QTime(14, 0, 1));
+        QCOMPARE(face->saveCount(), 4);
+        QVERIFY(face->saveFileChosen());
+        QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [result.txt]"));
+        saveAt("btnSave", QTime(14, 0, 2));  // appends without a question
+        QCOMPARE(fake->calls.filter("question:").size(), 2);
+        QCOMPARE(resultText(outFile("result.txt")),
+                 QString("\r\n第1次保存计算结果 2024/6/1 10:00:00\r\n旧报告\r\n"
+                         "\r\n第3次保存计算结果 2024/6/1 10:05:00\r\n旧报告\r\n"
+                         "\r\n第4次保存计算结果 2024/6/7 14:00:01\r\n新报告\r\n"
+                         "\r\n第5次保存计算结果 2024/6/7 14:00:02\r\n新报告\r\n"));
+
+        // Save As proposes the current file; Enter there meets the question,
+        // whose 取消 keeps the five blocks, and 替换 starts the file afresh.
+        fake->saveFileAnswers = {outFile("result.txt"), outFile("result.txt")};
+        fake->questionAnswers = {QStringLiteral("取消"), QStringLiteral("替换")};
+        saveAt("btnSaveAs", QTime(15, 0, 0));
+        QCOMPARE(fake->fileRequests.last().fileName, outFile("result.txt"));
+        QCOMPARE(fake->calls.last(),
+                 QStringLiteral("question: Kelvane V1.1 | result.txt 已存在。 | 替换/取消"));
+        QCOMPARE(face->saveCount(), 5);
+        QVERIFY(resultText(outFile("result.txt")).contains("第5次"));
+        saveAt("btnSaveAs", QTime(15, 0, 1));
+        QCOMPARE(face->saveCount(), 1);
+        QCOMPARE(resultText(outFile("result.txt")),
+                 QString("\r\n第1次保存计算结果 2024/6/7 15:00:01\r\n新报告\r\n"));
+    }
+
+    // A first Save onto a file that is no result file offers 替换 and 取消 only.
+    void firstSaveOntoOtherFilesOffersNoAppend() {
+        QFile file(outFile("notes.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("16 19.8 812.4\r\n第1次保存计算结果 \r\n");  // second line, but UTF-8
+        file.close();
+        setMemo({"报告"});
+        fake->saveFileAnswers = {outFile("notes.txt")};
+        fake->questionAnswers = {QStringLiteral("追加")};  // not offered: taken as Esc
+        saveAt("btnSave", QTime(9, 0, 0));
+        QCOMPARE(fake->calls.last(),
+                 QStringLiteral("question: Kelvane V1.1 | notes.txt 已存在。 | 替换/取消"));
+        QVERIFY(!face->saveFileChosen());
+        fake->saveFileAnswers = {outFile("notes.txt")};
+        fake->questionAnswers = {QStringLiteral("替换")};
+        saveAt("btnSave", QTime(9, 0, 1));
+        QCOMPARE(face->saveCount(), 1);
+        QCOMPARE(resultText(outFile("notes.txt")),
+                 QString("\r\n第1次保存计算结果 2024/6/7 09:00:01\r\n报告\r\n"));
     }
 
     void cancelledFirstSaveAsksAgain() {
@@ -223,6 +304,7 @@ class OutputTest : public QObject {
         if (QFile::exists("/dev/full")) {
             QVERIFY(QFile::link("/dev/full", outFile("full.txt")));
             fake->saveFileAnswers = {outFile("full.txt")};
+            fake->questionAnswers = {QStringLiteral("替换")};
             saveAt("btnSave", QTime(9, 0, 0));
             QCOMPARE(fake->errors, QStringList({"I/O error 28."}));
             QVERIFY(!face->saveFileChosen());

@@ -16,13 +16,19 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QPushButton>
+#include <functional>
 #include <memory>
 
 #include "calctesting.h"
+#include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "mainwindowtesting.h"
+#include "kelvane/app/titleblockdialog.h"
 #include "pdftext.h"
 #include "qtcommon/testing/fakeuiservices.h"
+#include "tests/support/modalwindows.h"
 
 using calctesting::memoLines;
 using calctesting::pressCalc;
@@ -32,8 +38,9 @@ using kelvane::TfrmFace;
 namespace {
 
 const QString kCsvHeader = QStringLiteral(
-    "截面(平方),电压降允许长度(米),灵敏度允许长度(米),校正后载流量(A),满足电压降,满足灵敏度,"
-    "满足载流量");
+    "电缆类型,计算功率(kW),功率因数,相位,计算电流(A),整定电流(A),瞬动倍数,线路长度(米),"
+    "允许电压降(%),敷设介质,环境温度(°C),校正系数,截面(平方),推荐截面,电压降允许长度(米),"
+    "灵敏度允许长度(米),校正后载流量(A),满足电压降,满足灵敏度,满足载流量");
 
 // The ten YJV sections, but the 50 mm² one rated 196.5 A in soil. With the
 // start inputs (coefficient 0.7, 25 °C as sampled) its corrected rating is
@@ -111,6 +118,11 @@ class ResultsTest : public QObject {
         return !open || !open->isVisible();
     }
 
+    // Answers the title block dialog of the next sheet with `act`, which closes it.
+    static void answerTitleBlock(std::function<void(kelvane::TTitleBlockDlg*)> act) {
+        dialogtesting::whenOpen<kelvane::TTitleBlockDlg>(std::move(act));
+    }
+
     void setTemperature(int value) {
         auto* box = child<QSpinBox>(face.get(), "seditTemperature");
         box->setFocus();
@@ -119,6 +131,7 @@ class ResultsTest : public QObject {
     }
 
   private slots:
+    void initTestCase() { kelvane::setUpApplication(*qApp); }  // the questions' caption
     void init() {
         fake = std::make_unique<qtcommon::FakeUiServices>();
         folder = std::make_unique<facetesting::ProgramFolder>();
@@ -207,21 +220,35 @@ class ResultsTest : public QObject {
         QCOMPARE(lines.size(), 1 + calctesting::kYjvSections);
         QCOMPARE(lines.at(0), kCsvHeader);
 
+        // The circuit's columns on every line, as the report quotes the boxes.
+        const QStringList circuit = {"YJV", "50", "0.70", "三相", "108.53", "125", "10",
+                                     "100", "4.00", "土壤", "25", "0.70"};
         const QStringList sections = {"4", "6", "10", "16", "25", "35", "50", "70", "95", "120"};
+        // Rating × 0.7 × 25 / 25, with two decimals as the report's line 17.
+        const QStringList ratings = {"31.50",  "39.20",  "53.20",  "70.00",  "86.10",
+                                     "106.40", "137.55", "160.30", "191.80", "219.80"};
         const QStringList ratingOk = {"0", "0", "0", "0", "0", "0", "1", "1", "1", "1"};
+        // The proposed section is the one the report's first line names.
+        const QString proposed = memoLines(*face).at(0).section(" S = ", 1).section(' ', 0, 0);
+        QVERIFY(sections.contains(proposed));
         for (int i = 0; i < calctesting::kYjvSections; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const QStringList cells = lines.at(i + 1).split(',');
-            QCOMPARE(cells.size(), 7);
-            QCOMPARE(cells[0], sections[i]);
-            QCOMPARE(cells[1].toDouble(), chart.series1.points[k].value);
-            QCOMPARE(cells[2].toDouble(), chart.series2.points[k].value);
-            QCOMPARE(cells[3].toDouble(), chart.series3.points[k].value);
-            QCOMPARE(cells[4],
+            QCOMPARE(cells.size(), 20);
+            QCOMPARE(cells.mid(0, 12), circuit);
+            QCOMPARE(cells[12], sections[i]);
+            QCOMPARE(cells[13], sections[i] == proposed ? "1" : "0");
+            // One decimal, and the value of the chart's bar.
+            QVERIFY2(cells[14].indexOf('.') == cells[14].size() - 2, qPrintable(cells[14]));
+            QVERIFY(qAbs(cells[14].toDouble() - chart.series1.points[k].value) <= 0.05);
+            QVERIFY2(cells[15].indexOf('.') == cells[15].size() - 2, qPrintable(cells[15]));
+            QVERIFY(qAbs(cells[15].toDouble() - chart.series2.points[k].value) <= 0.05);
+            QCOMPARE(cells[16], ratings[i]);
+            QCOMPARE(cells[17],
                      chart.series1.points[k].color == kelvane::colors::clBlue ? "1" : "0");
-            QCOMPARE(cells[5],
+            QCOMPARE(cells[18],
                      chart.series2.points[k].color == kelvane::colors::clSilver ? "1" : "0");
-            QCOMPARE(cells[6], ratingOk[i]);
+            QCOMPARE(cells[19], ratingOk[i]);
         }
         // The flags are not all alike, so each is really read.
         QVERIFY(lines.at(1).endsWith(",0,0,0") && lines.at(10).endsWith(",1,1,1"));
@@ -238,25 +265,79 @@ class ResultsTest : public QObject {
                  QStringList({"again.csv", "sections.csv"}));
     }
 
-    void pdfHoldsTheReport() {
+    // 导出为 PDF… asks for the title block, proposes a name from the cable type
+    // and the day, and writes the calculation sheet: the title block as typed
+    // and every line of the report on show.
+    void sheetHoldsTheTitleBlockAndTheReport() {
         if (!pdftext::available())
             QSKIP("pdftotext (poppler-utils) is not installed");
+        face->setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30)); });
+        fake->inputAnswers = {QStringLiteral("李明")};
+        QTest::mouseClick(child<QToolButton>(face.get(), "btnLog"), Qt::LeftButton);
         pressCalc(*face);
         const QStringList report = memoLines(*face);
         QCOMPARE(report.size(), 19);
+        fake->calls.clear();
+
+        QString seenName;
+        QString seenDate;
+        answerTitleBlock([&](kelvane::TTitleBlockDlg* d) {
+            seenName = child<QLineEdit>(d, "editCalculatedBy")->text();
+            seenDate = child<QLineEdit>(d, "editCalculatedDate")->text();
+            child<QLineEdit>(d, "editProject")->setText("滨江花园二期");
+            child<QLineEdit>(d, "editNumber")->setText("JS-DQ-0417");
+            child<QLineEdit>(d, "editCheckedBy")->setText("王芳");
+            QTest::mouseClick(child<QPushButton>(d, "btnOK"), Qt::LeftButton);
+        });
         fake->saveFileAnswers = {outFile("报告")};
         QVERIFY(choose("ExportPdf"));
+        QCOMPARE(seenName, QString("李明"));
+        QCOMPARE(seenDate, QString("2026-12-17"));
         QCOMPARE(fake->calls, QStringList({"save: 导出为 PDF"}));
         const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
         QCOMPARE(request.filter, QString("PDF 文件 (*.pdf);;所有文件 (*)"));
         QCOMPARE(request.defaultSuffix, QString("pdf"));
+        QCOMPARE(request.fileName, QString("YJV 计算书 2026-12-17.pdf"));
         QCOMPARE(fake->errors, QStringList());
         QVERIFY(readAll(outFile("报告.pdf")).startsWith("%PDF-"));
         const auto pages = pdftext::pages(outFile("报告.pdf"));
         QVERIFY(pages);
-        QCOMPARE(*pages, QList<QStringList>({pdftext::printedForm(report)}));
+        QVERIFY(pages->size() >= 2);
+        const QString first = pages->first().join('\n');
+        for (const char* entry : {"工程名称", "滨江花园二期", "JS-DQ-0417", "李明", "2026-12-17",
+                                  "校对", "王芳"}) {
+            QVERIFY2(first.contains(QString::fromUtf8(entry)), entry);
+        }
+        QStringList printed;
+        for (const QStringList& page : *pages) printed += page;
+        for (const QString& line : pdftext::printedForm(report))
+            QVERIFY2(printed.contains(line), qPrintable(line));
         QCOMPARE(QDir(out->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"报告.pdf"}));
+
+        // The entries are kept for the next sheet, which is proposed in the
+        // folder of the last one.
+        QString keptProject;
+        answerTitleBlock([&](kelvane::TTitleBlockDlg* d) {
+            keptProject = child<QLineEdit>(d, "editProject")->text();
+            QTest::mouseClick(child<QPushButton>(d, "btnOK"), Qt::LeftButton);
+        });
+        QVERIFY(choose("ExportPdf"));  // the file dialog is cancelled
+        QCOMPARE(keptProject, QString("滨江花园二期"));
+        QCOMPARE(fake->fileRequests.at(1).fileName, outFile("YJV 计算书 2026-12-17.pdf"));
+    }
+
+    // Cancelling the title block makes no sheet and asks for no file.
+    void cancelledTitleBlockWritesNothing() {
+        pressCalc(*face);
+        answerTitleBlock([](kelvane::TTitleBlockDlg* d) {
+            QTest::mouseClick(child<QPushButton>(d, "btnCancel"), Qt::LeftButton);
+        });
+        QVERIFY(choose("ExportPdf"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(fake->calls, QStringList());
+        QCOMPARE(QDir(out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // A cancelled dialog writes nothing; a file that cannot be written is
@@ -269,26 +350,98 @@ class ResultsTest : public QObject {
     void failedOrCancelledExportsWriteNothing() {
         QFETCH(QString, entry);
         pressCalc(*face);
+        // The sheet's title block is taken as it stands each time.
+        const auto acceptTitleBlock = [&] {
+            if (entry == "ExportPdf")
+                answerTitleBlock([](kelvane::TTitleBlockDlg* d) { d->accept(); });
+        };
+        acceptTitleBlock();
         QVERIFY(choose(qPrintable(entry)));  // no answer queued: cancelled
         QCOMPARE(fake->calls.filter("save:").size(), 1);
         QCOMPARE(QDir(out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
 
         fake->saveFileAnswers = {outFile("missing/export.out")};
+        acceptTitleBlock();
         QVERIFY(choose(qPrintable(entry)));
         QCOMPARE(fake->errors, QStringList({"Invalid filename."}));
         QVERIFY(!QDir(outFile("missing")).exists());
 
-        // A folder in place of the file: the folder stays, nothing beside it.
+        // A folder in place of the file, replaced when asked: the folder
+        // stays, nothing beside it.
         QVERIFY(QDir(out->path()).mkdir("taken.out"));
         fake->saveFileAnswers = {outFile("taken.out")};
+        fake->questionAnswers = {QStringLiteral("替换")};
+        acceptTitleBlock();
         QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->calls.filter("question:").size(), 1);
         QCOMPARE(fake->errors.size(), 2);
         QCOMPARE(fake->errors.last(), QString("File access denied."));
         QVERIFY(QFileInfo(outFile("taken.out")).isDir());
         QCOMPARE(
             QDir(out->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"taken.out"}));
+    }
+
+    // An export onto a file that is there asks first, with 替换 and 取消 (the
+    // default); 取消 leaves the file byte for byte, 替换 writes the export.
+    void exportsAskBeforeReplacing_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PDF") << "ExportPdf" << QByteArray("%PDF-");
+        QTest::newRow("sections") << "ExportSections" << QByteArray("\xEF\xBB\xBF");
+    }
+    void exportsAskBeforeReplacing() {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, start);
+        pressCalc(*face);
+        const QByteArray earlier("an earlier export\r\n");
+        QFile file(outFile("导出.out"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+
+        // The sheet's title block is taken as it stands each time.
+        const auto acceptTitleBlock = [&] {
+            if (entry == "ExportPdf")
+                answerTitleBlock([](kelvane::TTitleBlockDlg* d) { d->accept(); });
+        };
+        fake->saveFileAnswers = {outFile("导出.out")};
+        fake->questionAnswers = {QStringLiteral("取消")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->questions.size(), 1);
+        const qtcommon::Question& q = fake->questions.at(0);
+        QCOMPARE(q.caption, QStringLiteral("Kelvane V1.1"));
+        QCOMPARE(q.text, QStringLiteral("导出.out 已存在。"));
+        QCOMPARE(q.buttons, QStringList({"替换", "取消"}));
+        QCOMPARE(q.defaultButton, 1);
+        QCOMPARE(q.escapeButton, 1);
+        QCOMPARE(readAll(outFile("导出.out")), earlier);
+
+        // Esc (no answer) cancels too. The CSV export offers the refused
+        // name again; the sheet proposes its name from the type and the date.
+        fake->saveFileAnswers = {outFile("导出.out")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        if (entry == "ExportSections")
+            QCOMPARE(fake->fileRequests.at(1).fileName, outFile("导出.out"));
+        QCOMPARE(readAll(outFile("导出.out")), earlier);
+
+        fake->saveFileAnswers = {outFile("导出.out")};
+        fake->questionAnswers = {QStringLiteral("替换")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->questions.size(), 3);
+        QVERIFY(readAll(outFile("导出.out")).startsWith(start));
+        QCOMPARE(fake->errors, QStringList());
+
+        // A new file is written without a question.
+        fake->saveFileAnswers = {outFile("新.out")};
+        acceptTitleBlock();
+        QVERIFY(choose(qPrintable(entry)));
+        QCOMPARE(fake->questions.size(), 3);
+        QVERIFY(readAll(outFile("新.out")).startsWith(start));
     }
 
     // The preview draws the report as printing would: on one page here.

@@ -101,7 +101,7 @@ class BoardWindowTest : public QObject {
     }
 
     void cleanup() {
-        m_fake->saveChangesAnswers = {qtcommon::SaveChangesAnswer::Discard};
+        m_fake->questionAnswers = {QStringLiteral("不保存")};
         m_window.reset();
         m_fake.reset();
         m_dir.reset();
@@ -287,6 +287,8 @@ class BoardWindowTest : public QObject {
         QVERIFY(m_window->model().result(0).computed);
 
         // Typing a coefficient again gives the laying columns up, in one step.
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         typeInto(0, BoardColumn::Coef, QStringLiteral("0.7"));
         QCOMPARE(b.text(0, "arrangement"), std::string_view());
         QCOMPARE(b.text(0, "circuits"), std::string_view());
@@ -298,12 +300,17 @@ class BoardWindowTest : public QObject {
 
     void asksBeforeChangesAreLost() {
         typeInto(0, BoardColumn::Id, QStringLiteral("N1"));
-        m_fake->saveChangesAnswers = {qtcommon::SaveChangesAnswer::Cancel};
+        m_fake->questionAnswers = {QStringLiteral("取消")};
         key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(shown(0, BoardColumn::Id), QStringLiteral("N1"));
-        QVERIFY(m_fake->calls.last().startsWith(QStringLiteral("save changes: 配电回路表")));
+        QCOMPARE(m_fake->questions.size(), 1);
+        QCOMPARE(m_fake->questions.last().caption, QStringLiteral("配电回路表"));
+        QCOMPARE(m_fake->questions.last().text, QStringLiteral("“AP1.csv”已修改，是否保存？"));
+        QCOMPARE(m_fake->questions.last().buttons,
+                 (QStringList{QStringLiteral("保存"), QStringLiteral("不保存"),
+                              QStringLiteral("取消")}));
 
-        m_fake->saveChangesAnswers = {qtcommon::SaveChangesAnswer::Save};
+        m_fake->questionAnswers = {QStringLiteral("保存")};
         key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(grid().model()->rowCount(), 0);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("未命名 - 配电回路表"));
@@ -311,7 +318,7 @@ class BoardWindowTest : public QObject {
 
         // Closing with changes asks too; Cancel keeps the window open.
         m_window->actions().actInsertRow->trigger();
-        m_fake->saveChangesAnswers = {qtcommon::SaveChangesAnswer::Cancel};
+        m_fake->questionAnswers = {QStringLiteral("取消")};
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
     }

@@ -138,18 +138,28 @@ TEST(BatchEquality, RowsAreWhatSingleRunsGive) {
     for (std::size_t i = 0; i < circuits.size(); ++i) {
         const std::string id = "C" + std::to_string(i);
         SCOPED_TRACE(id);
-        std::vector<std::string> args = {"--format", "json", "--lib", lib, "--type", types[0]};
+        // The row's cells in place of the command line's (an option is given once).
+        std::string rowLib = lib, rowType = types[0];
+        std::vector<std::string> args = {"--format", "json"};
         for (std::size_t k = 0; k < kColumns.size(); ++k) {
-            if (circuits[i][k].empty())
+            const std::string& cell = circuits[i][k];
+            if (cell.empty())
                 continue;
             if (kColumns[k] == "cable") {
-                args.erase(args.begin() + 4, args.begin() + 6);  // the row's own cable
-                args.push_back(circuits[i][k]);
+                rowType.clear();  // the row's own cable
+                args.push_back(cell);
+            } else if (kColumns[k] == "lib") {
+                rowLib = cell;
+            } else if (kColumns[k] == "type") {
+                rowType = cell;
             } else {
                 args.push_back("--" + kColumns[k]);
-                args.push_back(circuits[i][k]);
+                args.push_back(cell);
             }
         }
+        args.insert(args.end(), {"--lib", rowLib});
+        if (!rowType.empty())
+            args.insert(args.end(), {"--type", rowType});
         const Outcome single = kelvaneCalc(args);
         worst = std::max(worst, single.status);
         // The single run's messages, without the program's name and the hint.

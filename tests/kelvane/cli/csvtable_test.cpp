@@ -114,31 +114,4 @@ TEST(CsvTable, ReadsAsTheBytesCome) {
     }
 }
 
-TEST(CsvTable, FieldsAreQuotedOnlyWhenNeeded) {
-    EXPECT_EQ(kelvanecalc::csvLine({"K1", "a,b", "say \"x\"", "two\nlines", ""}),
-              "K1,\"a,b\",\"say \"\"x\"\"\",\"two\nlines\",\n");
-}
-
-// A text that a spreadsheet would run as a formula is written as text.
-TEST(CsvTable, TextFieldsAreNoFormulas) {
-    const struct {
-        const char* text;
-        const char* field;
-    } cases[] = {
-        {"K1", "K1"},
-        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
-        {"+1+2", "'+1+2"},
-        {"-5", "'-5"},
-        {"@SUM(A1)", "'@SUM(A1)"},
-        {"\tTAB", "'\tTAB"},
-        {"\rCR", "\"'\rCR\""},
-        {"a=b", "a=b"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(kelvanecalc::csvTextField(c.text), c.field);
-    }
-}
-
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(KelvaneCalc, FileAndArithmeticErrors) {
         {{"badfirst.txt"},
          "kelvane-calc: warning: badfirst.txt: record 1: Invalid numeric input (the cable table "
          "ends with no record before it)\n"
-         "kelvane-calc: badfirst.txt: 没有电缆数据，请先选择电缆类型。\n"},
+         "kelvane-calc: badfirst.txt: no cable data: the cable table holds no section\n"},
         {{"--temp", "0", "yjv.txt"},
          "kelvane-calc: Floating point division by zero at section 16 (record 1 of yjv.txt)\n"},
         {{"--power", "0", "yjv.txt"},
@@ -715,16 +715,32 @@ TEST_F(KelvaneCalc, CoefficientFromTheTables) {
         // Three circuits directly in the ground, 0.25 m apart: B.52.18 0.80.
         // Soil of 2 K·m/W: B.52.16 (direct) 1.12; the type's ratings assume
         // 1.2 K·m/W, between 1 (1.5) and 1.5 (1.28): 1.5 - 0.2 / 0.5 x 0.22 =
-        // 1.412. 0.80 x 1.12 / 1.412 = 0.634560906515581; in soil 70 mm²
-        // carries 243 A x that x 25 / 25 = 154.198 A.
+        // 1.412. 0.80 x 1.12 / 1.412 = 0.63456..., rounded down to 0.63; in
+        // soil 70 mm² carries 243 A x 0.63 x 25 / 25 = 153.09 A.
         {{"--arrangement", "ground", "--circuits", "3", "--spacing", "0.25", "--soil-resistivity",
           "2"},
-         "0.634560906515581",
-         "     154.20 A=243.00Ax0.634560906515581x25.00/25",
-         {"\"medium\": \"soil\"", "\"coef\": 0.634560906515581", "\"spacing\": \"0.25\"",
+         "0.63",
+         "     153.09 A=243.00Ax0.63x25.00/25",
+         {"\"medium\": \"soil\"", "\"coef\": 0.63", "\"spacing\": \"0.25\"",
           "\"soilResistivity\": 2", "\"table\": \"B.52.18\"", "\"value\": 0.8",
           "\"table\": \"B.52.16\"", "\"value\": 0.793201133144476", "\"atSoil\": 1.12",
-          "\"atType\": 1.412", "\"typeResistivity\": 1.2", "\"product\": 0.634560906515581"}},
+          "\"atType\": 1.412", "\"typeResistivity\": 1.2", "\"product\": 0.63"}},
+        // --spacing 1 is the column 1.0: four multi-core cables in ducts 1 m
+        // apart, B.52.19 a) 0.90 (the type's own soil: factor 1). 35 mm²
+        // carries 164 A x 0.9 = 147.6 A, / 1.1 = 134.18 A > 125 A (25 mm²:
+        // 136 A x 0.9 / 1.1 = 111.27 A).
+        {{"--arrangement", "ducts", "--circuits", "4", "--spacing", "1"},
+         "0.9",
+         "     147.60 A=164.00Ax0.9x25.00/25",
+         {"\"spacing\": \"1.0\"", "\"product\": 0.9"}},
+        // Twelve multi-core cables touching on one perforated tray: beyond
+        // nine, B.52.17 item 4 adds no reduction, so B.52.20's column of nine,
+        // one tray: 0.73. 25 mm² in air: 124 A x 0.73 x 40 / 25 = 144.832 A,
+        // / 1.1 = 131.67 A > 125 A (16 mm²: 94 A gives 99.8 A).
+        {{"--arrangement", "tray", "--circuits", "12"},
+         "0.73",
+         "     144.83 A=124.00Ax0.73x40.00/25",
+         {"\"table\": \"B.52.20\"", "不再折减，按 9 根查表", "\"product\": 0.73"}},
         // Without --soil-resistivity the soil is the type's own: B.52.16 (ducts)
         // at 1.2 K·m/W, between 1 (1.18) and 1.5 (1.1), is 1.148 on both sides,
         // a factor of 1. Two multi-core cables in ducts 0.5 m apart: B.52.19 a)
@@ -784,28 +800,31 @@ TEST_F(KelvaneCalc, LayingAndWithstandUsageErrors) {
         {{"--arrangement", "tray", "--circuits", "2", "--medium", "soil"},
          "--arrangement tray lays the cables in air, but --medium is soil"},
         {{"--arrangement", "ducts", "--circuits", "2", "--spacing", "1.5"},
-         "invalid --spacing \"1.5\": expected touching, diameter, 0.125, 0.25, 0.5, 1.0"},
-        // What the tables do not cover, with their reason.
+         "invalid --spacing \"1.5\": expected touching, diameter, 0.125, 0.25, 0.5, 1.0 (in m)"},
+        // What the tables do not cover, with their reason and range, in English.
         {{"--arrangement", "bunched", "--circuits", "21"},
-         "no correction coefficient from the tables: 表 B.52.17（1 "},
-        {{"--arrangement", "bunched", "--circuits", "21"}, "只列到 20 个回路或多芯电缆"},
+         "no correction coefficient from the tables: table B.52.17 lists 1 to 20 circuits or "
+         "multi-core cables; 21 is beyond it"},
         {{"--arrangement", "vertical-tray", "--circuits", "2", "--trays", "3"},
-         "只列到 2 层托盘，3 层托盘超出表的范围"},
+         "table B.52.20 lists 1 to 2 trays; 3 is beyond it"},
         {{"--arrangement", "ducts", "--circuits", "2", "--spacing", "diameter"},
-         "没有间距“一根电缆外径”这一列"},
+         "table B.52.19 has no column for spacing diameter (it has touching, 0.25, 0.5, 1.0)"},
         {{"--arrangement", "ground", "--circuits", "2", "--soil-resistivity", "3.5"},
-         "土壤热阻系数 3.5 K·m/W 超出表 B.52.16 的范围（0.5～3 K·m/W）"},
+         "a soil thermal resistivity of 3.5 K·m/W is outside the range of table B.52.16, 0.5 to "
+         "3 K·m/W"},
         {{"--arrangement", "ground", "--circuits", "2", "--soil-resistivity", "2",
           "nosoil-yjv.txt"},
-         "电缆类型的土壤热阻系数为 0（数据文件未给出）"},
+         "the cable type's soil thermal resistivity is 0 (not given in its data file, field 13)"},
+        {{"--arrangement", "tray", "--circuits", "10", "--trays", "2"},
+         "more than nine cables are covered on one tray only"},
         // Withstand.
         {{"--sc-current", "10"}, "--sc-current needs --clearing-time"},
         {{"--clearing-time", "1"}, "--clearing-time needs --sc-current"},
         {{"--k", "100"}, "--k needs --sc-current and --clearing-time"},
         {{"--sc-current", "0", "--clearing-time", "1"},
-         "invalid --sc-current \"0\": 短路电流须大于 0 kA。"},
+         "invalid --sc-current \"0\": the short-circuit current must be above 0 kA\n"},
         {{"--sc-current", "10", "--clearing-time", "0.05"},
-         "invalid --clearing-time \"0.05\": 开断时间须在 0.1 s 到 5 s 之间"},
+         "invalid --clearing-time \"0.05\": the clearing time must be from 0.1 s to 5 s"},
         {{"--sc-current", "10", "--clearing-time", "5.5"}, "invalid --clearing-time \"5.5\""},
         {{"--sc-current", "10", "--clearing-time", "1", "--k", "0"}, "invalid --k \"0\""},
         {{"--sc-current", "10", "--clearing-time", "1", "kvv.txt"},
@@ -822,6 +841,88 @@ TEST_F(KelvaneCalc, LayingAndWithstandUsageErrors) {
         EXPECT_TRUE(contains(r.err, c.message)) << r.err;
         EXPECT_TRUE(contains(r.err, "--help")) << r.err;
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// The kind of cable the tables for ducts and trays read comes from the type's
+// name: a single-core type in ducts reads B.52.19 b), not a). Three circuits
+// in touching ducts: b) 0.70, a) 0.75. In soil 50 mm² carries 196 A x 0.7 /
+// 1.1 = 124.73 A < 125 A, 70 mm² 243 A x 0.7 = 170.1 A, / 1.1 = 154.64 A.
+TEST_F(KelvaneCalc, TheCableKindOfTheTablesFollowsTheTypeName) {
+    write("YJV 单芯铜电缆.txt", kCableFile);
+    const std::vector<std::string> ducts = {"--arrangement", "ducts", "--circuits", "3"};
+    const struct {
+        std::vector<std::string> args;
+        const char* coefficient;
+        const char* part;
+    } cases[] = {
+        {{"YJV 单芯铜电缆.txt"}, "0.7", "\"cores\": \"single\""},
+        {{"yjv.txt"}, "0.75", "\"cores\": \"multi\""},
+        // Told otherwise, the option is the designer's word.
+        {{"YJV 单芯铜电缆.txt", "--cores", "multi"}, "0.75", "\"cores\": \"multi\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = ducts;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.front());
+        const ProcessResult report = run(args);
+        ASSERT_EQ(report.status, 0) << report.err;
+        const auto lines = linesOf(report.out);
+        ASSERT_EQ(lines.size(), 19u);
+        EXPECT_EQ(lines[3], std::string("功率因素 Cos = 0.70   相位 : 三相   校正系数 = ") +
+                                c.coefficient);
+        args.insert(args.end(), {"--format", "json"});
+        const ProcessResult json = run(args);
+        EXPECT_TRUE(contains(json.out, c.part)) << json.out;
+    }
+    const auto lines = linesOf(run({"--arrangement", "ducts", "--circuits", "3",
+                                    "YJV 单芯铜电缆.txt"})
+                                   .out);
+    EXPECT_EQ(lines[14], "3:按整定电流选择时，截面 S = 70 平方  满足");
+    EXPECT_EQ(lines[16], "     170.10 A=243.00Ax0.7x25.00/25");
+}
+
+// An option given twice would drop one of its values without a word.
+TEST_F(KelvaneCalc, AnOptionGivenTwiceIsAUsageError) {
+    const std::vector<std::string> cases[] = {
+        {"--power", "30", "--power", "40"},
+        {"--power=30", "--power", "40"},
+        {"--format", "json", "--format", "report"},
+        {"--strict", "--strict"},
+        {"--arrangement", "tray", "--circuits", "2", "--circuits", "3"},
+        {"--type", "a", "--type", "b"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> withFile = args;
+        withFile.push_back("yjv.txt");
+        SCOPED_TRACE(args.front());
+        const ProcessResult r = run(withFile);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, "is given more than once")) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// kelvane-calc speaks English: no message on the error output carries the
+// windows' Chinese, and a range refused says the range allowed.
+TEST_F(KelvaneCalc, MessagesAreEnglish) {
+    write("empty.txt", "");
+    const std::vector<std::string> cases[] = {
+        {"--arrangement", "bunched", "--circuits", "30", "yjv.txt"},
+        {"--arrangement", "ladder", "--circuits", "4", "--trays", "9", "yjv.txt"},
+        {"--arrangement", "ground", "--circuits", "2", "--soil-resistivity", "0.2", "yjv.txt"},
+        {"--sc-current", "-1", "--clearing-time", "1", "yjv.txt"},
+        {"--sc-current", "1", "--clearing-time", "9", "yjv.txt"},
+        {"--sc-current", "1", "--clearing-time", "1", "--k", "0", "yjv.txt"},
+        {"empty.txt"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[args.size() > 1 ? 1 : 0]);
+        const ProcessResult r = run(args);
+        EXPECT_NE(r.status, 0);
+        ASSERT_FALSE(r.err.empty());
+        for (const unsigned char byte : r.err)
+            EXPECT_LT(byte, 0xE3) << "a Chinese character in: " << r.err;  // CJK starts at E3/E4
     }
 }
 
@@ -902,9 +1003,8 @@ TEST_F(KelvaneCalc, BatchColumnsOfTheCoefficientAndTheWithstand) {
                            "K2," + start + ",0.70,,,,,",
                        });
     expectLines(r.err,
-                {"kelvane-calc: circuits.csv:4: no correction coefficient from the tables: 表 "
-                 "B.52.17（1 成束敷设在空气中、表面上、嵌入或封闭）只列到 20 个回路或多芯电缆，21 "
-                 "个回路或多芯电缆超出表的范围。",
+                {"kelvane-calc: circuits.csv:4: no correction coefficient from the tables: table "
+                 "B.52.17 lists 1 to 20 circuits or multi-core cables; 21 is beyond it",
                  "kelvane-calc: circuits.csv:5: --sc-current needs --clearing-time"});
 
     // From the command line alone: the withstand columns, no coefficient column.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/numberformat.h"
 #include "kelvane/core/correctiontables.h"
 
 using namespace kelvane;
@@ -171,59 +172,168 @@ TEST(CorrectionCoefficient, GroupsTheTablesDoNotCoverAreRefused) {
     const struct {
         const char* name;
         LayingGroup group;
-        const char* says;  // a word of the message that names the cause
+        const char* says;         // a word of the message that names the cause
+        const char* saysEnglish;  // the allowed range, or the cause, in kelvane-calc's words
     } cases[] = {
-        {"21 bunched circuits", {.arrangement = Arrangement::Bunched, .circuits = 21}, "20"},
-        {"no circuit", {.arrangement = Arrangement::Bunched, .circuits = 0}, "至少为 1"},
-        {"ten cables on one tray",
-         {.arrangement = Arrangement::PerforatedTray, .circuits = 10},
-         "9 根电缆"},
-        {"seven trays", {.arrangement = Arrangement::Ladder, .circuits = 2, .trays = 7}, "6 层"},
-        {"no tray", {.arrangement = Arrangement::Ladder, .circuits = 2, .trays = 0}, "至少为 1"},
+        {"21 bunched circuits",
+         {.arrangement = Arrangement::Bunched, .circuits = 21},
+         "20",
+         "lists 1 to 20 circuits or multi-core cables; 21 is beyond"},
+        {"no circuit",
+         {.arrangement = Arrangement::Bunched, .circuits = 0},
+         "至少为 1",
+         "1 or more"},
+        {"ten cables on each of two trays: nine holds beyond on one tray only",
+         {.arrangement = Arrangement::PerforatedTray, .circuits = 10, .trays = 2},
+         "9 根电缆",
+         "lists 1 to 9 cables per tray; 10 is beyond it; more than nine cables are covered on "
+         "one tray only"},
+        {"ten spaced cables on one tray",
+         {.arrangement = Arrangement::Ladder, .circuits = 10, .formation = TrayFormation::Spaced},
+         "9 根电缆",
+         "touching only"},
+        {"seven trays",
+         {.arrangement = Arrangement::Ladder, .circuits = 2, .trays = 7},
+         "6 层",
+         "lists 1 to 6 ladders; 7 is beyond"},
+        {"no tray",
+         {.arrangement = Arrangement::Ladder, .circuits = 2, .trays = 0},
+         "至少为 1",
+         "trays or ladders must be 1 or more"},
         {"three vertical trays",
          {.arrangement = Arrangement::VerticalPerforatedTray, .circuits = 2, .trays = 3},
-         "2 层"},
+         "2 层",
+         "lists 1 to 2 trays"},
         {"nine spaced cables: a dash in the table",
          {.arrangement = Arrangement::PerforatedTray,
           .circuits = 9,
           .formation = TrayFormation::Spaced},
-         "没有给出"},
+         "没有给出",
+         "gives no value"},
         {"three single-core circuits touching on a vertical tray: a dash",
          {.arrangement = Arrangement::VerticalPerforatedTray,
           .circuits = 3,
           .cableKind = CableKind::SingleCore},
-         "没有给出"},
+         "没有给出",
+         "gives no value"},
+        // B.52.17's "no further reduction" is for more than nine circuits;
+        // B.52.21 stops at three, so its last column cannot stand for four.
         {"four single-core circuits per tray",
          {.arrangement = Arrangement::PerforatedTray,
           .circuits = 4,
           .cableKind = CableKind::SingleCore},
-         "3 个三相回路"},
+         "3 个三相回路",
+         "lists 1 to 3 three-phase circuits per tray; 4 is beyond it"},
         {"21 circuits in the ground",
          {.arrangement = Arrangement::DirectInGround, .circuits = 21},
-         "B.52.18"},
-        {"21 ducts", {.arrangement = Arrangement::InDucts, .circuits = 21}, "B.52.19"},
+         "B.52.18",
+         "table B.52.18 lists 2 to 20 circuits"},
+        {"21 ducts",
+         {.arrangement = Arrangement::InDucts, .circuits = 21},
+         "B.52.19",
+         "table B.52.19 lists 2 to 20 cables"},
         {"direct burial 1 m apart: no such column",
          {.arrangement = Arrangement::DirectInGround, .circuits = 2, .spacing = GroundSpacing::M10},
-         "1.0 m"},
+         "1.0 m",
+         "no column for spacing 1.0 (it has touching, diameter, 0.125, 0.25, 0.5)"},
         {"ducts one diameter apart: no such column",
          {.arrangement = Arrangement::InDucts,
           .circuits = 2,
           .spacing = GroundSpacing::OneDiameter},
-         "一根电缆外径"},
+         "一根电缆外径",
+         "(it has touching, 0.25, 0.5, 1.0)"},
         {"a soil wetter than the table",
          {.arrangement = Arrangement::DirectInGround, .circuits = 2, .soilResistivity = 0.4L},
-         "0.4 K·m/W"},
+         "0.4 K·m/W",
+         "0.4 K·m/W is outside the range of table B.52.16, 0.5 to 3 K·m/W"},
         {"a soil drier than the table",
          {.arrangement = Arrangement::InDucts, .circuits = 2, .soilResistivity = 3.5L},
-         "3.5 K·m/W"},
+         "3.5 K·m/W",
+         "0.5 to 3 K·m/W"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CorrectionCoefficient k = correctionCoefficient(c.group, cables);
         EXPECT_FALSE(k.ok());
         EXPECT_NE(k.refusal.find(c.says), std::string::npos) << k.refusal;
+        EXPECT_NE(k.refusalEnglish.find(c.saysEnglish), std::string::npos) << k.refusalEnglish;
         EXPECT_EQ(k.product, 0);
         EXPECT_TRUE(k.factors.empty());
+    }
+}
+
+// B.52.17 items 4 and 5 (one layer on a perforated tray, on a ladder): no
+// further reduction for more than nine multi-core cables, so one tray of
+// touching cables beyond nine reads B.52.20's column of nine, row of one tray.
+TEST(CorrectionCoefficient, MoreThanNineCablesOnOneTrayTakeTheNineCableColumn) {
+    TCableString cables;
+    fillType(cables, {2.5f});
+    const struct {
+        const char* name;
+        Arrangement arrangement;
+        int cables;
+        long double factor;  // B.52.20, 1 tray, touching, 9 cables
+    } cases[] = {
+        {"ten on a perforated tray", Arrangement::PerforatedTray, 10, 0.73L},
+        {"forty on a perforated tray", Arrangement::PerforatedTray, 40, 0.73L},
+        {"twelve on a ladder", Arrangement::Ladder, 12, 0.78L},
+        {"fifteen on a vertical perforated tray", Arrangement::VerticalPerforatedTray, 15, 0.72L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CorrectionCoefficient k =
+            correctionCoefficient({.arrangement = c.arrangement, .circuits = c.cables}, cables);
+        ASSERT_TRUE(k.ok()) << k.refusal;
+        EXPECT_EQ(k.factors[0].table, "B.52.20");
+        EXPECT_EQ(k.product, c.factor);
+        EXPECT_NE(k.factors[0].description.find("不再折减，按 9 根查表"), std::string::npos)
+            << k.factors[0].description;
+    }
+}
+
+TEST(CorrectionCoefficient, TheProductIsRoundedDownToHundredths) {
+    const struct {
+        const char* name;
+        long double product;
+        long double rounded;
+    } cases[] = {
+        {"the soil example", 0.8L * 1.12L / 1.412L, 0.63L},
+        {"a grouping factor alone", 0.57L, 0.57L},
+        {"just below a hundredth, within 1e-9", 0.57L - 1e-12L, 0.57L},
+        {"below a hundredth by more", 0.57L - 1e-7L, 0.56L},
+        {"just above", 0.57L + 1e-12L, 0.57L},
+        {"0.8 x 1.12", 0.8L * 1.12L, 0.89L},
+        {"one", 1, 1},
+        {"above one", 1.0596L, 1.05L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(roundCoefficientDown(c.product), c.rounded);
+    }
+    // Six bunched circuits: the coefficient is 0.57, written so.
+    TCableString cables;
+    fillType(cables, {2.5f});
+    const CorrectionCoefficient six =
+        correctionCoefficient({.arrangement = Arrangement::Bunched, .circuits = 6}, cables);
+    EXPECT_EQ(six.product, 0.57L);
+    EXPECT_EQ(common::formatGeneral(six.product), "0.57");
+}
+
+TEST(CorrectionCoefficient, TheCableKindComesFromTheTypeName) {
+    EXPECT_EQ(cableKindOfType("YJV-0.6／1kV 单芯铜电缆"), CableKind::SingleCore);
+    EXPECT_EQ(cableKindOfType("YJV-0.6／1kV 4芯铜电缆"), CableKind::MultiCore);
+    EXPECT_EQ(cableKindOfType("VV-0.6／1kV 3+1芯铜电缆"), CableKind::MultiCore);
+    EXPECT_EQ(cableKindOfType(""), CableKind::MultiCore);
+}
+
+// Only the two arrangements whose tables assume another installation method
+// than the library's ratings carry a note.
+TEST(CorrectionCoefficient, EnclosedAndDuctArrangementsNoteTheirInstallationMethod) {
+    for (const ArrangementInfo& a : arrangements()) {
+        const bool other =
+            a.arrangement == Arrangement::Bunched || a.arrangement == Arrangement::InDucts;
+        EXPECT_EQ(!a.methodNote.empty(), other) << a.name;
+        EXPECT_EQ(!a.methodNoteEnglish.empty(), other) << a.name;
     }
 }
 
@@ -253,7 +363,8 @@ TEST(CorrectionCoefficient, SoilFactorIsTheTableAtTheSoilOverTheTableAtTheType) 
     EXPECT_EQ(soil.atSoil, 1.12L);
     EXPECT_NEAR(static_cast<double>(soil.atType), 1.412, 1e-15);
     EXPECT_NEAR(static_cast<double>(soil.value), 1.12 / 1.412, 1e-15);
-    EXPECT_NEAR(static_cast<double>(k.product), 0.8 * 1.12 / 1.412, 1e-15);
+    EXPECT_NEAR(static_cast<double>(k.exactProduct), 0.8 * 1.12 / 1.412, 1e-15);
+    EXPECT_EQ(k.product, 0.63L);  // 0.6345... rounded down
     EXPECT_NE(soil.description.find("1.412"), std::string::npos) << soil.description;
 
     // The same soil as the type's ratings: no correction at all.

@@ -68,3 +68,48 @@ TEST(ResultFile, CharacterOutsideGbkBecomesQuestionMark) {
 }
 
 }  // namespace
+
+// Reading result files back, before a first Save is offered to add to one.
+// Headers in GBK bytes from the code table: 第 B5DA, 次保存计算结果 B4CE B1A3
+// B4E6 BCC6 CBE3 BDE1 B9FB.
+namespace {
+
+std::string header(const std::string& number) {
+    return "\xB5\xDA" + number + "\xB4\xCE\xB1\xA3\xB4\xE6\xBC\xC6\xCB\xE3\xBD\xE1\xB9\xFB ";
+}
+
+struct ReadBackCase {
+    const char* name;
+    std::string bytes;
+    bool resultFile;
+    int highest;
+};
+
+}  // namespace
+
+TEST(ResultFile, ReadBack) {
+    const std::string h1 = header("1") + "2024/6/7 14:03:05";
+    const ReadBackCase cases[] = {
+        {"one block", "\r\n" + h1 + "\r\nS = 70\r\n", true, 1},
+        {"blocks out of order, the highest counts",
+         "\r\n" + h1 + "\r\nx\r\n\r\n" + header("12") + "d\r\ny\r\n\r\n" + header("3") + "d\r\n",
+         true, 12},
+        {"LF line ends", "\n" + h1 + "\nx\n\n" + header("2") + "d\n", true, 2},
+        {"a header line not after an empty line is report text",
+         "\r\n" + h1 + "\r\n" + header("40") + "\r\n", true, 1},
+        {"the first header must be block 1", "\r\n" + header("2") + "d\r\n", false, 2},
+        {"block 10 is not block 1", "\r\n" + header("10") + "d\r\n", false, 10},
+        {"no blank after the word", "\r\n\xB5\xDA" "1\xB4\xCE\xB1\xA3\xB4\xE6\xBC\xC6\xCB\xE3\xBD\xE1\xB9\xFB\r\n",
+         false, 0},
+        {"a number too long for a block count", "\r\n" + h1 + "\r\n\r\n" + header("12345678901") + "\r\n",
+         true, 1},
+        {"header in UTF-8 is not ours", "\r\n第1次保存计算结果 d\r\n", false, 0},
+        {"a cable data file", "16 1 1 1\r\n25 2 2 2\r\n", false, 0},
+        {"one line only", "\r\n", false, 0},
+        {"empty file", "", false, 0},
+    };
+    for (const ReadBackCase& c : cases) {
+        EXPECT_EQ(kelvane::startsAsResultFile(c.bytes), c.resultFile) << c.name;
+        EXPECT_EQ(kelvane::highestBlockNumber(c.bytes), c.highest) << c.name;
+    }
+}

@@ -191,6 +191,10 @@ QVariant BoardModel::data(const QModelIndex& index, int role) const {
             if (column == BoardColumn::Id || column == BoardColumn::Use ||
                 column == BoardColumn::Type || column == BoardColumn::Remark)
                 return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+            if (column == BoardColumn::Phase || column == BoardColumn::Medium ||
+                column == BoardColumn::Governing || column == BoardColumn::DropOk ||
+                column == BoardColumn::SensOk || column == BoardColumn::RatingOk)
+                return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         default:
             return {};

@@ -79,6 +79,7 @@ TfrmBoard::TfrmBoard(std::filesystem::path lib, QWidget* parent)
     buildMenus();
     connectHandlers();
     m_model->setBoard(Board());
+    fitColumns();
     setCaption();
     resize(1280, 800);
 }
@@ -187,6 +188,15 @@ void TfrmBoard::connectHandlers() {
     m_act.actRedo->setEnabled(false);
 }
 
+void TfrmBoard::fitColumns() {
+    // The header's texts are measured with the rows' (Qt samples at most the
+    // first thousand rows), and no column grows past a readable width.
+    m_grid->resizeColumnsToContents();
+    const int widest = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 32;
+    for (int c = 0; c < kColumnCount; ++c)
+        m_grid->setColumnWidth(c, std::min(m_grid->columnWidth(c) + 8, widest));
+}
+
 void TfrmBoard::setCaption() {
     const QString name = m_file.isEmpty() ? QStringLiteral("未命名")
                                           : qtcommon::fileNameText(QFileInfo(m_file).fileName());
@@ -235,6 +245,7 @@ void TfrmBoard::actNewClick() {
     m_undo->clear();
     m_view->sort(-1);
     m_model->setBoard(Board());
+    fitColumns();
     m_file.clear();
     m_undo->setClean();
     setCaption();
@@ -255,6 +266,7 @@ bool TfrmBoard::openFile(const QString& fileName) {
     m_undo->clear();
     m_view->sort(-1);
     m_model->setBoard(std::move(board));
+    fitColumns();
     m_file = fileName;
     m_undo->setClean();
     setCaption();

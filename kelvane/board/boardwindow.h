@@ -91,6 +91,8 @@ class TfrmBoard : public QMainWindow {
     void buildMenus();
     void connectHandlers();
     void setCaption();
+    // Columns as wide as their texts, within limits, after a board is shown.
+    void fitColumns();
     // True when the board may be replaced: saved, or its changes given up.
     bool maySetAside();
     bool saveTo(const QString& fileName);

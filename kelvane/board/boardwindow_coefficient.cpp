@@ -67,7 +67,8 @@ void TfrmBoard::actCoefficientClick() {
     kelvane::readCableFile(file, cables);
     const int medium = m_model->result(row).computed ? m_model->result(row).mediumIndex : 0;
     kelvane::TCoefficientDlg dialog(
-        cables, qtcommon::toQString(kelvane::cableTypeName(file.filename().string())), medium, this);
+        cables, qtcommon::toQString(kelvane::cableTypeName(file.filename().string())), medium,
+        this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     pushCells(layingCells(row, dialog.layingGroup(), dialog.result()),

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTableView>
 #include <QUndoStack>
 #include <algorithm>
@@ -40,7 +41,8 @@ BoardFile thousandCircuits() {
         f.rows.push_back(
             {"WL" + std::to_string(i + 1), "回路 " + std::to_string(i + 1), phases[i % 5],
              std::to_string(2 + i % 60), i % 3 ? "0.85" : "0.9", i % 11 == 0 ? "100" : "", "10",
-             types[i % 4], std::to_string(20 + (i * 37) % 200), "4", i % 2 ? "空气" : "土壤",
+             types[i % 4], std::to_string(20 + (i * 37) % 200), "4",
+             laid ? "" : (i % 2 ? "空气" : "土壤"),  // laid: the arrangement's medium
              i % 2 ? "35" : "20", laid ? "" : "0.8", laid ? "bunched" : "", laid ? "4" : ""});
     }
     return f;
@@ -64,16 +66,21 @@ int main(int argc, char* argv[]) {
     const std::string bytes = writeBoard(thousandCircuits());
     BoardModel& model = window.model();
     model.setBoard(Board(readBoard(bytes)));
-    QWidget* viewport = window.grid().viewport();
-    viewport->repaint();
+    // The grid painted as the screen gets it: every visible cell drawn.
+    QImage screen(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto repaintGrid = [&] { window.render(&screen); };
+    repaintGrid();
     int failed = 0;
-    for (int r = 0; r < model.rowCount(); ++r) failed += model.result(r).computed ? 0 : 1;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (!model.result(r).computed && failed++ == 0)
+            std::printf("row %d not computed: %s\n", r + 1, model.result(r).message.c_str());
+    }
 
     std::vector<double> repaint, editAndRepaint;
     QElapsedTimer timer;
     for (int i = 0; i < repetitions; ++i) {
         timer.start();
-        viewport->repaint();
+        repaintGrid();
         repaint.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
 
         // One edit as the window makes it (an undo step), then every row again.
@@ -82,7 +89,7 @@ int main(int argc, char* argv[]) {
             model, [](int, int) {}, {{i % 20, "length", std::to_string(30 + i)}},
             QStringLiteral("编辑")));
         model.recomputeAll();
-        viewport->repaint();
+        repaintGrid();
         editAndRepaint.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     const double a = median(repaint);

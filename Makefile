@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run run-lumoset run-ohmara test test-asan fuzz screenshots install clean
+.PHONY: all deps configure build run run-lumoset run-ohmara run-board test test-asan fuzz screenshots install clean
 
 all: build
 
@@ -35,6 +35,9 @@ run-lumoset: build
 
 run-ohmara: build
 	@scripts/run-program $(BUILD) ohmara
+
+run-board: build
+	@scripts/run-program $(BUILD) kelvane-board docs/AP1.csv
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)

@@ -28,7 +28,7 @@
 #include <memory>
 
 #include "kelvane/app/application.h"
-#include "kelvane/app/coefficientdialog.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/sourcedialog.h"
 #include "kelvane/core/libraryscan.h"

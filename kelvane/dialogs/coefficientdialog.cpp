@@ -1,4 +1,4 @@
-#include "kelvane/app/coefficientdialog.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run run-lumoset run-ohmara test test-asan fuzz screenshots install clean
+.PHONY: all deps configure build run run-lumoset run-ohmara run-board test test-asan fuzz screenshots install clean
 
 all: build
 
@@ -13,12 +13,16 @@ all: build
 # German locale, installed only for the targets that use them.
 DEPS ?=
 test test-asan screenshots: DEPS = --test
+# The tests are built when a target needs them or GoogleTest is installed
+# anyway; otherwise the programs alone (configuring tests without GoogleTest
+# stops with an error).
+TESTING = $(if $(DEPS)$(wildcard /usr/include/gtest/gtest.h),ON,OFF)
 
 deps:
 	@scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_WERROR=ON -DBUILD_TESTING=$(TESTING) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -31,6 +35,9 @@ run-lumoset: build
 
 run-ohmara: build
 	@scripts/run-program $(BUILD) ohmara
+
+run-board: build
+	@scripts/run-program $(BUILD) kelvane-board docs/AP1.csv
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)

@@ -25,9 +25,17 @@ std::string csvField(std::string_view text) {
 }
 
 std::string csvTextField(std::string_view text) {
+    std::string cell;
+    cell.reserve(text.size() + 1);
     if (startsFormula(text))
-        return csvField("'" + std::string(text));
-    return csvField(text);
+        cell += '\'';
+    for (const char c : text) {
+        if (c == '\0')
+            cell += "\\x00";
+        else
+            cell += c;
+    }
+    return csvField(cell);
 }
 
 std::string csvLine(const std::vector<std::string>& fields, std::string_view lineEnd) {

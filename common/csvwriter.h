@@ -21,7 +21,8 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 std::string csvField(std::string_view text);
 
 // A text field: as csvField, with a leading apostrophe when the text would
-// start a formula.
+// start a formula. A NUL byte, which ends the text for many readers (or
+// spoils the whole line), is written as "\x00", as messages show it.
 std::string csvTextField(std::string_view text);
 
 // Fields written as csvField writes them, joined by commas and ended by

@@ -14,6 +14,11 @@
 namespace common {
 namespace {
 
+// Takes the result of a step that goes as far as the process may, or that
+// follows an error already on its way to the user: whether it worked changes
+// nothing. (A cast to void does not quiet the compilers' unused-result checks.)
+void bestEffort(int /*result*/) noexcept {}
+
 class FileDescriptor {
   public:
     explicit FileDescriptor(int fd) noexcept : m_fd(fd) {}
@@ -21,6 +26,7 @@ class FileDescriptor {
         if (m_fd >= 0)
             ::close(m_fd);
     }
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.release()) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const noexcept { return m_fd; }
@@ -107,25 +113,39 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
-// Writes straight into an existing file that is not a regular file (a device
-// such as /dev/full, a pipe): renaming over it would replace the device itself.
-void overwriteInPlace(const std::filesystem::path& path, const ByteProducer& produce) {
-    FileDescriptor fd = openOrThrow(path, O_WRONLY | O_TRUNC);
-    produce([&](std::string_view bytes) { writeAll(fd.get(), bytes, path); });
-    if (const int err = fd.close(); err != 0) {
-        throw fileError(err, path);
+// Opens an existing file for writing only when it is a regular file. A pipe
+// or a device is refused at once, as reading refuses it: a pipe without a
+// reader would block the window for ever, and a device is no file to save in.
+// The file is opened without waiting (a pipe put in its place since it was
+// looked at cannot block either) and checked once it is open.
+FileDescriptor openRegularForWriting(const std::filesystem::path& path, int flags) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        throw RuntimeError::fileAccessDenied();
     }
+    FileDescriptor fd = openOrThrow(path, flags | O_NONBLOCK | O_NOCTTY);
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        throw RuntimeError::fileAccessDenied();
+    }
+    const int status = ::fcntl(fd.get(), F_GETFL);
+    if (status == -1 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) == -1) {
+        throw fileError(errno, path);
+    }
+    return fd;
 }
 
-// The folder refuses a new file, but the file itself may be written (mode 666
-// in a folder of mode 555): it is rewritten in place, as a plain save would.
+// The file is written in place, as a plain save would: where the folder
+// refuses a new file but the file itself may be written (mode 666 in a folder
+// of mode 555), where the folder is sticky (like /tmp) and lets only the
+// file's owner rename over it, and where the file has more than one name (a
+// hard link), which a new file would split from the others.
 // This gives up what the temporary file buys: a crash or a kill while the
 // bytes go out leaves a mixture of old and new contents. A write that fails
 // (a full disk) puts the earlier bytes back, which fit where they were. Saving
 // at all is worth that risk here, since the only other outcome is an error
 // that leaves the user no way to keep the edits in this file.
 void rewriteInPlace(const std::filesystem::path& path, const ByteProducer& produce) {
-    FileDescriptor fd = openOrThrow(path, O_RDWR);
+    FileDescriptor fd = openRegularForWriting(path, O_RDWR);
     const std::string earlier = readAll(fd.get(), path);
     off_t size = 0;
     try {
@@ -140,7 +160,7 @@ void rewriteInPlace(const std::filesystem::path& path, const ByteProducer& produ
         }
     } catch (...) {
         if (writeAllAt(fd.get(), earlier, 0)) {
-            (void)::ftruncate(fd.get(), static_cast<off_t>(earlier.size()));
+            bestEffort(::ftruncate(fd.get(), static_cast<off_t>(earlier.size())));
         }
         throw;
     }
@@ -161,22 +181,27 @@ mode_t newFileMode() {
 // it clears the set-user-ID and set-group-ID bits.
 void takeOverAttributes(int fd, const struct stat* existing) {
     if (existing == nullptr) {
-        ::fchmod(fd, newFileMode());
+        bestEffort(::fchmod(fd, newFileMode()));
         return;
     }
     if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
+        bestEffort(::fchown(fd, static_cast<uid_t>(-1), existing->st_gid));
     }
-    ::fchmod(fd, existing->st_mode & 07777);
+    bestEffort(::fchmod(fd, existing->st_mode & 07777));
 }
+
+// Temporary files beside the target are hidden and short: a name built from
+// the target's would outgrow the 255 bytes a name may have when the target's
+// own name comes close to that.
+constexpr std::string_view kTemporaryPrefix = ".saving-";
 
 // A name for the finished file beside the target, hidden and not yet taken.
 std::filesystem::path temporaryName(const std::filesystem::path& path) {
     static std::mt19937 random{std::random_device{}()};
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = "." + path.filename().string() + ".";
-    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    std::string name(kTemporaryPrefix);
+    for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
     return folderOf(path) / name;
 }
 
@@ -215,7 +240,7 @@ void renameIntoPlace(const std::filesystem::path& temp, const std::filesystem::p
     }
     const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        (void)::fsync(folder);
+        bestEffort(::fsync(folder));
         ::close(folder);
     }
 }
@@ -249,7 +274,7 @@ bool replaceThroughUnnamedFile(const std::filesystem::path& path, const ByteProd
 // False when the folder refuses it for want of permission.
 bool replaceThroughNamedFile(const std::filesystem::path& path, const ByteProducer& produce,
                              const struct stat* existing) {
-    std::string pattern = (folderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folderOf(path) / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
     const int raw = ::mkstemp(pattern.data());
     if (raw < 0) {
         if ((errno == EACCES || errno == EPERM) && existing != nullptr) {
@@ -272,6 +297,37 @@ bool replaceThroughNamedFile(const std::filesystem::path& path, const ByteProduc
     }
     renameIntoPlace(temp, path);
     return true;
+}
+
+// The file a save through `path` writes: the end of its chain of symbolic
+// links, whether that file exists or not (a link to a file not yet made
+// makes it), or `path` itself.
+std::filesystem::path linkedFile(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    // As many links as the system follows before it gives up (ELOOP).
+    for (int hops = 0;; ++hops) {
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+        if (ec) {
+            return file;
+        }
+        if (hops == 40) {
+            throw fileError(ELOOP, path);
+        }
+        file = target.is_absolute() ? target : folderOf(file) / target;
+    }
+}
+
+// True when the file lies in a sticky folder (such as /tmp) where the process
+// may write the file but not rename another over it: only the owner of the
+// file or of the folder, or a process with the right to ignore that, may.
+bool stickyFolderKeepsIt(const std::filesystem::path& path, const struct stat& file) {
+    struct stat folder {};
+    if (::stat(folderOf(path).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) {
+        return false;
+    }
+    const uid_t self = ::geteuid();
+    return self != 0 && file.st_uid != self && folder.st_uid != self;
 }
 
 }  // namespace
@@ -332,21 +388,20 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
 
 void replaceFileContents(const std::filesystem::path& requested, const ByteProducer& produce) {
     rejectFolder(requested);
-    // Replace the file a symbolic link points to, not the link.
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::is_symlink(requested, ec)
-                                           ? std::filesystem::weakly_canonical(requested, ec)
-                                           : requested;
+    const std::filesystem::path path = linkedFile(requested);
     struct stat info {};
     const bool exists = ::stat(path.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {
-        overwriteInPlace(path, produce);
-        return;
+        throw RuntimeError::fileAccessDenied();
     }
     // A read-only file stays as it is, although the folder would allow
     // renaming a new file over it.
     if (exists && ::access(path.c_str(), W_OK) != 0) {
         throw fileError(errno, path);
+    }
+    if (exists && (info.st_nlink > 1 || stickyFolderKeepsIt(path, info))) {
+        rewriteInPlace(path, produce);
+        return;
     }
     const struct stat* existing = exists ? &info : nullptr;
     if (!replaceThroughUnnamedFile(path, produce, existing) &&
@@ -357,25 +412,23 @@ void replaceFileContents(const std::filesystem::path& requested, const ByteProdu
 
 void appendToFile(const std::filesystem::path& path, std::string_view bytes) {
     rejectFolder(path);
-    FileDescriptor fd = openOrThrow(path, O_WRONLY | O_APPEND);
+    FileDescriptor fd = openRegularForWriting(path, O_WRONLY | O_APPEND);
     struct stat before {};
-    const bool regular = ::fstat(fd.get(), &before) == 0 && S_ISREG(before.st_mode);
+    if (::fstat(fd.get(), &before) != 0) {
+        throw fileError(errno, path);
+    }
     try {
         writeAll(fd.get(), bytes, path);
-        if (regular) {
-            syncOrThrow(fd.get(), path);
-        }
+        syncOrThrow(fd.get(), path);
     } catch (...) {
         // Cut off whatever part of the bytes went in: the file is as it was.
-        if (regular && ::ftruncate(fd.get(), before.st_size) == 0) {
-            (void)::fsync(fd.get());
+        if (::ftruncate(fd.get(), before.st_size) == 0) {
+            bestEffort(::fsync(fd.get()));
         }
         throw;
     }
     if (const int err = fd.close(); err != 0) {
-        if (regular) {
-            (void)::truncate(path.c_str(), before.st_size);
-        }
+        bestEffort(::truncate(path.c_str(), before.st_size));
         throw fileError(err, path);
     }
 }

@@ -44,14 +44,18 @@ class FileReader {
 };
 
 // Replaces the file with `bytes`. The new contents are written into an unnamed
-// file in the same folder (a hidden named one where the file system has no
-// unnamed files), flushed to disk, and renamed over the target only when
+// file in the same folder (a short hidden named one where the file system has
+// no unnamed files), flushed to disk, and renamed over the target only when
 // complete; the folder is then synced. A failed or killed write leaves any
 // earlier file untouched and nothing beside it. The new file keeps the mode of
-// the one it replaces, and its owner and group as far as the process may;
-// through a symbolic link the linked file is replaced; a device or pipe is
-// written in place. A writable file in a folder that refuses new files is
-// rewritten in place (see filestore.cpp for what that gives up).
+// the one it replaces, and its owner and group as far as the process may.
+// Through a symbolic link the file it names is written, and made when it does
+// not exist yet. A folder, pipe, device or other file that is not a regular
+// file is refused at once ("File access denied"), as reading refuses it. A
+// writable file that the folder does not let this process replace (a folder
+// that refuses new files, a sticky folder such as /tmp holding another user's
+// file) and a file with more than one name (hard links, which a new file would
+// split) are rewritten in place (see filestore.cpp for what that gives up).
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 // The same for contents too large to build in memory first: `produce` hands
@@ -61,8 +65,8 @@ using ByteWriter = std::function<void(std::string_view)>;
 using ByteProducer = std::function<void(const ByteWriter&)>;
 void replaceFileContents(const std::filesystem::path& path, const ByteProducer& produce);
 
-// Appends `bytes` to an existing file ("File not found" when it has gone) and
-// flushes them to disk. All or nothing: a write that fails part-way (a full
+// Appends `bytes` to an existing regular file ("File not found" when it has
+// gone, "File access denied" for a pipe or device) and flushes them to disk. All or nothing: a write that fails part-way (a full
 // disk) cuts the file back to the length it had.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -22,11 +22,15 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // `skip` tells how many input bytes to drop at an unconvertible position.
-    template <typename SkipFn>
-    std::string convert(std::string_view input, SkipFn skip) {
+    // `onInvalid(rest, cutOff, out)` is called where the input does not
+    // convert: `rest` is the input from there on, `cutOff` tells that it is a
+    // character cut off by the end of the input; it appends what stands for
+    // the bytes it passes over and returns how many (at least one).
+    template <typename OnInvalid>
+    std::string convert(std::string_view input, OnInvalid onInvalid) {
         std::string out;
         out.reserve(input.size() * 2);
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
         char buffer[1024];
@@ -34,40 +38,24 @@ class Converter {
             char* outPtr = buffer;
             std::size_t outLeft = sizeof buffer;
             const std::size_t rc = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
+            const int err = errno;
             out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
             if (rc != static_cast<std::size_t>(-1)) {
                 break;
             }
-            if (errno == E2BIG) {
+            if (err == E2BIG) {
                 continue;
             }
-            out.push_back('?');
-            if (errno == EINVAL) {
-                break;  // a sequence cut off at the end of the input
-            }
-            // EILSEQ: a character that cannot be converted, or invalid bytes.
-            const std::size_t n = std::min(inLeft, std::max<std::size_t>(1, skip(in, inLeft)));
+            // EILSEQ: a character that cannot be converted, or bytes that are
+            // none; EINVAL: a character cut off by the end of the input.
+            const std::size_t n = std::min(
+                inLeft, std::max<std::size_t>(
+                            1, onInvalid(std::string_view(in, inLeft), err == EINVAL, out)));
             in += n;
             inLeft -= n;
             iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         }
         return out;
-    }
-
-    // Converts the whole input, or nothing: false when any of it does not convert.
-    bool convertWhole(std::string_view input, std::string& out) {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char buffer[16];
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-            inLeft != 0) {
-            return false;
-        }
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        return true;
     }
 
   private:
@@ -127,45 +115,38 @@ std::size_t validUtf8Length(const unsigned char* p, std::size_t left) noexcept {
     return n;
 }
 
-// One part of a path, "/" excluded, that is not valid UTF-8: GBK characters,
-// ASCII, and each other byte as "\xHH".
-void appendForeignName(std::string_view name, Converter& gbk, std::string& out) {
-    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
-    std::size_t i = 0;
-    while (i < name.size()) {
-        const std::size_t left = name.size() - i;
-        if (p[i] < 0x80) {
-            out.push_back(static_cast<char>(p[i]));
-            ++i;
-        } else if (left >= 2 && gbk.convertWhole(name.substr(i, 2), out)) {
-            i += 2;
-        } else {
-            // Not GBK, nor UTF-8 either: every UTF-8 lead and continuation
-            // byte pair is a GBK character.
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(p[i]));
-            out.append(escaped, 4);
-            ++i;
-        }
-    }
+// A byte that is no character, as "\\xHH".
+void appendEscaped(unsigned char byte, std::string& out) {
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
+    out.append(escaped, 4);
 }
 
-// A GBK character is one byte below 0x81, otherwise a lead byte and one trail.
-std::size_t gbkSequenceLength(const char* p, std::size_t left) {
-    const auto lead = static_cast<unsigned char>(p[0]);
-    return (lead >= 0x81 && lead <= 0xFE && left >= 2) ? 2 : 1;
+// GBK to UTF-8 with a converter the caller holds. Where the bytes are no GBK
+// character, only the first is passed over: a lead byte followed by a byte
+// that cannot trail it (a comma, a quote, a line end, another ASCII byte
+// below 0x40) is a stray byte, and what follows it is read afresh, so it
+// never swallows the ASCII byte after it.
+std::string decodeGbk(std::string_view gbk, Converter& converter) {
+    return converter.convert(gbk, [](std::string_view rest, bool, std::string& out) -> std::size_t {
+        appendEscaped(static_cast<unsigned char>(rest[0]), out);
+        return 1;
+    });
 }
 
 }  // namespace
 
 std::string utf8ToGbk(std::string_view utf8) {
     Converter converter("GBK", "UTF-8");
-    return converter.convert(utf8, utf8SequenceLength);
+    return converter.convert(utf8, [](std::string_view rest, bool cutOff, std::string& out) {
+        out.push_back('?');
+        return cutOff ? rest.size() : utf8SequenceLength(rest.data(), rest.size());
+    });
 }
 
 std::string gbkToUtf8(std::string_view gbk) {
     Converter converter("UTF-8", "GBK");
-    return converter.convert(gbk, gbkSequenceLength);
+    return decodeGbk(gbk, converter);
 }
 
 std::size_t utf8CharacterLength(std::string_view bytes) noexcept {
@@ -198,7 +179,7 @@ std::string fileNameText(std::string_view bytes) {
         if (isValidUtf8(part)) {
             out.append(part);
         } else {
-            appendForeignName(part, gbk, out);
+            out += decodeGbk(part, gbk);
         }
         if (slash < bytes.size())
             out.push_back('/');

@@ -14,8 +14,8 @@
 // context menu: print preview and exports), mainwindow_sheet.cpp (the calculation
 // sheet), mainwindow_keys.cpp (the keyboard
 // shortcuts), mainwindow_outside.cpp (the outside library's dialogs),
-// mainwindow_help.cpp (the help dialog), mainwindow_withstand.cpp (the result box's
-// short-circuit withstand check).
+// mainwindow_help.cpp (the help dialog), mainwindow_source.cpp (the result box's
+// checks with the source upstream and the short-circuit withstand).
 
 #include <QColor>
 #include <QCoreApplication>
@@ -32,7 +32,7 @@
 #include "kelvane/app/chartpanel.h"
 #include "kelvane/app/mainwindowcontrols.h"
 #include "kelvane/app/sheetcalculation.h"
-#include "kelvane/app/withstanddialog.h"
+#include "kelvane/app/sourcedialog.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/circuit.h"
@@ -178,8 +178,8 @@ class TfrmFace : public QWidget {
     // Help (mainwindow_help.cpp)
     void btnHelpClick();
 
-    // The short-circuit withstand check (mainwindow_withstand.cpp)
-    void WithstandClick();
+    // The checks with the source and the withstand (mainwindow_source.cpp)
+    void SourceCheckClick();
 
     // Result chart (mainwindow_chart.cpp; the work is ChartPanel's)
     void connectChart();
@@ -221,9 +221,11 @@ class TfrmFace : public QWidget {
     std::vector<SectionRow> m_sectionRows;
     QString m_pdfDialogName;  // the sheet last written; empty before the first
     QString m_csvDialogName = QStringLiteral("各截面数据.csv");
-    // The cable of the last completed calculation, for the withstand check,
-    // and the texts last typed into that check's dialog.
+    // The cable of the last completed calculation, for the checks with the
+    // source, and what was last typed into their dialog (kept until the
+    // program ends, never stored).
     std::optional<CalculatedCable> m_lastCable;
+    SourceDialogInputs m_sourceInputs;
     // The calculation sheet: the last completed calculation with the checks
     // run on it, the coefficient the calculator last gave (with the text it
     // wrote into the box, so a coefficient typed afterwards drops it), and the
@@ -232,8 +234,6 @@ class TfrmFace : public QWidget {
     std::optional<std::pair<CorrectionCoefficient, QString>> m_calculatorCoefficient;
     TitleBlock m_titleBlock;
     QString m_titleBlockUserName;  // the user name the title block's 计算 was filled with
-    QString m_withstandCurrent;
-    QString m_withstandTime;
 };
 
 }  // namespace kelvane

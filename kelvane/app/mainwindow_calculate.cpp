@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <memory>
 
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/chart/chartview.h"
 #include "kelvane/core/selectionengine.h"
-#include "kelvane/core/shortcircuitwithstand.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
 
@@ -66,7 +66,11 @@ void TfrmFace::btnJSClick() {
     m_calculated = true;
     keepSectionResults(result, circuit.Idz);
     keepSheetCalculation(in, result);
-    m_lastCable = CalculatedCable{toStdString(c.cmbCableType->currentText()), sectionsOf(m_cables),
+    // The checks beside the selection work on a copy: the table changes with
+    // the type box, the checks keep to the calculation.
+    auto cables = std::make_shared<TCableString>();
+    for (int i = 0; i < m_cables.Count(); ++i) cables->AddRecord(m_cables.GetRecord(i));
+    m_lastCable = CalculatedCable{toStdString(c.cmbCableType->currentText()), std::move(cables), in,
                                   std::move(result)};
 }
 

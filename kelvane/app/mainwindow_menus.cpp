@@ -11,7 +11,7 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
-#include "kelvane/app/coefficientdialog.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
 #include "qtcommon/qstrings.h"
 

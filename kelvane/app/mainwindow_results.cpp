@@ -35,8 +35,8 @@ void TfrmFace::JGMemoContextPopup(const QPoint& at) {
                      .printPreview = command(&TfrmFace::PrintPreviewClick),
                      .exportPdf = command(&TfrmFace::ExportPdfClick),
                      .exportSections = command(&TfrmFace::ExportSectionsClick),
-                     .withstandEnabled = m_lastCable.has_value(),
-                     .withstand = command(&TfrmFace::WithstandClick)});
+                     .sourceCheckEnabled = m_lastCable.has_value(),
+                     .sourceCheck = command(&TfrmFace::SourceCheckClick)});
 }
 
 void TfrmFace::keepSectionResults(const CalculationResult& result, long double Idz) {
@@ -108,8 +108,8 @@ void TfrmFace::ExportSectionsClick() {
     if (!m_sectionResultsComplete || !m_sheetCalculation) {
         return;  // the entry is disabled: the chart holds no complete calculation
     }
-    const std::string csv = sectionTableCsv(m_sheetCalculation->typeName,
-                                            m_sheetCalculation->inputs, m_sectionRows);
+    const std::string csv =
+        sectionTableCsv(m_sheetCalculation->typeName, m_sheetCalculation->inputs, m_sectionRows);
     const std::optional<QString> chosen =
         chooseExportFile(QStringLiteral("导出各截面数据"), QStringLiteral("CSV 表格 (*.csv)"),
                          QStringLiteral("csv"), m_csvDialogName);

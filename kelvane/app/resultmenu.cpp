@@ -29,8 +29,8 @@ QMenu* popUpResultMenu(QPlainTextEdit* memo, const QPoint& at, const ResultMenuE
         ->setEnabled(entries.exportsEnabled);
     entry(menu, "ExportSections", "导出各截面数据…", entries.exportSections, memo)
         ->setEnabled(entries.exportsEnabled);
-    entry(menu, "ShortCircuitWithstand", "短路热稳定校验…", entries.withstand, memo)
-        ->setEnabled(entries.withstandEnabled);
+    entry(menu, "SourceCheck", "上级电源与短路校验…", entries.sourceCheck, memo)
+        ->setEnabled(entries.sourceCheckEnabled);
     menu->popup(memo->viewport()->mapToGlobal(at));
     return menu;
 }

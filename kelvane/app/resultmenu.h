@@ -3,7 +3,7 @@
 // select all), then the entries that take the results out of the program: a
 // print preview of the report, the report as a PDF, and the per-section
 // results of the last calculation as a CSV table; then the checks of the last
-// calculation: the short-circuit withstand.
+// calculation: the source upstream and the short-circuit withstand.
 
 #include <functional>
 
@@ -21,9 +21,9 @@ struct ResultMenuEntries {
     std::function<void()> printPreview;
     std::function<void()> exportPdf;
     std::function<void()> exportSections;
-    // The withstand check needs a calculation that has completed.
-    bool withstandEnabled = false;
-    std::function<void()> withstand;
+    // The checks with the source need a calculation that has completed.
+    bool sourceCheckEnabled = false;
+    std::function<void()> sourceCheck;
 };
 
 // Opens the menu for a right click at `at` (coordinates of the memo's

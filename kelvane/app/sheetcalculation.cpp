@@ -25,10 +25,9 @@ QByteArray sheetPdf(const SheetCalculation& calculation, const TitleBlock& title
     const CalculationSheet sheet = calculationSheet(source);
 
     const CalculationInputs& in = calculation.inputs;
-    const sheet::SheetDocumentPart part{
-        .sheet = &sheet,
-        .chart = &chart,
-        .levels = {in.lineLength, in.Ijs, in.Idz, in.voltageDrop}};
+    const sheet::SheetDocumentPart part{.sheet = &sheet,
+                                        .chart = &chart,
+                                        .levels = {in.lineLength, in.Ijs, in.Idz, in.voltageDrop}};
     return sheet::calculationSheetsPdf({part},
                                        {.program = QStringLiteral("Kelvane"),
                                         .version = version,

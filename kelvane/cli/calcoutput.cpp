@@ -9,6 +9,7 @@
 #include "common/numberformat.h"
 #include "kelvane/cli/coefficientwithstand.h"
 #include "kelvane/cli/csvtable.h"
+#include "kelvane/cli/designchecks.h"
 #include "kelvane/cli/jsonvalue.h"
 #include "kelvane/cli/sourceoptions.h"
 #include "kelvane/cli/sourceoutput.h"
@@ -42,7 +43,7 @@ JsonValue::Object inputsJson(const ResolvedCircuit& c) {
 
 // With a source, each section tells its line-end fault current and its
 // permitted length with the source after its own sensitivity.
-JsonValue::Array sectionsJson(const ComputedCircuit& c,
+JsonValue::Array sectionsJson(const ComputedCircuit& c, const DesignChecks& checks,
                               const kelvane::SourceSensitivity* withSource) {
     JsonValue::Array sections;
     const auto& points1 = c.chart.series1.points;
@@ -66,6 +67,7 @@ JsonValue::Array sectionsJson(const ComputedCircuit& c,
         };
         if (withSource)
             addSourceSectionJson(section, withSource->sections[i]);
+        addSectionChecksJson(section, checks, i);
         sections.emplace_back(std::move(section));
     }
     return sections;
@@ -192,6 +194,7 @@ std::string jsonText(const ComputedCircuit& c) {
     std::optional<kelvane::SourceSensitivity> withSource;
     if (c.circuit.source)
         withSource = sensitivityWithSource(c.circuit, c.table);
+    const DesignChecks checks = designChecks(c);
     JsonValue::Object doc{
         {"cableFile", common::fileNameText(c.cableFile.native())},  // JSON holds text only
         {"tableComplete", c.table.reading.complete()},
@@ -200,7 +203,7 @@ std::string jsonText(const ComputedCircuit& c) {
         {"inputs", inputsJson(c.circuit)},
         {"Ijs", c.circuit.inputs.Ijs},
         {"sinPhi", r.sinPhi},
-        {"sections", sectionsJson(c, withSource ? &*withSource : nullptr)},
+        {"sections", sectionsJson(c, checks, withSource ? &*withSource : nullptr)},
         {"drop", choiceJson(cables, r.dropIndex, r.dropOk)},
         {"sens", choiceJson(cables, r.sensIndex, r.sensOk)},
         {"rating", choiceJson(cables, r.ratingIndex, r.ratingOk)},
@@ -209,6 +212,7 @@ std::string jsonText(const ComputedCircuit& c) {
         {"governing", governingText(r)},
         {"allOk", r.allOk()},
     };
+    addChecksJson(doc, checks, cables);
     // The checks beyond the window's, only when asked for.
     if (c.circuit.coefficient) {
         const auto inputs = std::find_if(
@@ -270,7 +274,7 @@ void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit
     // The caption "108.53A" holds the current as the row writes it.
     const std::string_view caption = in.labCurrentCaption;
     field(numberField(in.Ijs, std::string(caption.substr(0, caption.size() - 1))));
-    field(csvField(in.cmbSwitchCurrentText));
+    field(csvTextField(in.cmbSwitchCurrentText));
     field(section(r.dropIndex));
     field(flag(r.dropOk));
     field(section(r.sensIndex));

@@ -100,6 +100,19 @@ void CsvReader::splitLine() {
     }
 }
 
+// A line that is not UTF-8 is GBK. It was split on its bytes, as commas and
+// quotes are never part of a GBK character, and each cell is decoded on its
+// own: a stray byte before a comma (a Latin-1 letter, a GBK character cut in
+// two) stays in its cell and leaves the cells after it where they are.
+void CsvReader::decodeGbkCells() {
+    if (m_decoded.size() < m_cells.size())
+        m_decoded.resize(m_cells.size());
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        m_decoded[i] = common::gbkToUtf8(m_cells[i]);
+        m_cells[i] = m_decoded[i];
+    }
+}
+
 bool CsvReader::next() {
     for (;;) {
         if (!readLine())
@@ -115,12 +128,13 @@ bool CsvReader::next() {
             m_text.pop_back();
         if (m_line == 1 && std::string_view(m_text).starts_with(kByteOrderMark))
             m_text.erase(0, kByteOrderMark.size());
-        if (!common::isValidUtf8(m_text))
-            m_text = common::gbkToUtf8(m_text);
+        const bool utf8 = common::isValidUtf8(m_text);
         m_comment = std::string_view(m_text).starts_with('#');
         if (m_comment)
-            m_note = m_text;
+            m_note = utf8 ? m_text : common::gbkToUtf8(m_text);
         splitLine();
+        if (!utf8)
+            decodeGbkCells();
         if (!m_error.empty() || !std::all_of(m_cells.begin(), m_cells.end(), isBlank))
             return true;
     }

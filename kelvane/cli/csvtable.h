@@ -8,7 +8,9 @@
 // Lines end with LF or CR LF.
 //
 // The text is UTF-8, with or without a byte-order mark; a line that is not
-// valid UTF-8 is read as GBK, the code page Chinese spreadsheets save in.
+// valid UTF-8 is read as GBK, the code page Chinese spreadsheets save in: it is
+// split on its bytes first and each cell decoded after, and a byte that is no
+// GBK character shows as "\xHH" in its own cell.
 // Rows are read one at a time, so a table of any length takes the same memory.
 
 #include <cstddef>
@@ -51,6 +53,7 @@ class CsvReader {
   private:
     bool readLine();
     void splitLine();
+    void decodeGbkCells();
 
     ReadBytes m_read;
     std::vector<char> m_chunk;
@@ -60,7 +63,8 @@ class CsvReader {
 
     int m_line = 0;
     bool m_tooLong = false;
-    std::string m_text;  // the current line as UTF-8; the cells point into it
+    std::string m_text;                  // the current line; the cells point into it, or
+    std::vector<std::string> m_decoded;  // into these when the line is GBK
     std::vector<std::string_view> m_cells;
     std::string m_error;
     bool m_comment = false;

@@ -10,6 +10,7 @@
 #include "kelvane/cli/circuitrun.h"
 #include "kelvane/cli/cliarguments.h"
 #include "kelvane/cli/coefficientwithstand.h"
+#include "kelvane/cli/designchecks.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/safetext.h"
 #include "kelvane/cli/sourceoptions.h"
@@ -76,6 +77,7 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
         out << reportText(computed.result);
         if (computed.circuit.source)
             out << sourceReportText(computed.circuit, *table, computed.result);
+        out << checksWarningText(designChecks(computed), computed);
     }
     return kExitComputed;
 }

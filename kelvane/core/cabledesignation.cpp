@@ -4,27 +4,10 @@
 #include <utility>
 
 #include "common/numberformat.h"
+#include "kelvane/core/protectiveconductor.h"
 
 namespace kelvane {
 namespace {
-
-constexpr std::array<std::pair<long double, long double>, 15> kReducedCores = {{
-    {4, 2.5},
-    {6, 4},
-    {10, 6},
-    {16, 10},
-    {25, 16},
-    {35, 16},
-    {50, 25},
-    {70, 35},
-    {95, 50},
-    {120, 70},
-    {150, 70},
-    {185, 95},
-    {240, 120},
-    {300, 150},
-    {400, 185},
-}};
 
 constexpr std::string_view kTimes = "×";
 
@@ -55,14 +38,6 @@ bool isDigits(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<long double> reducedCoreSection(long double section) {
-    for (const auto& [phase, reduced] : kReducedCores) {
-        if (phase == section)
-            return reduced;
-    }
-    return std::nullopt;
-}
 
 std::optional<std::string> cableDesignation(std::string_view typeName, long double section) {
     const std::size_t blank = typeName.find(' ');

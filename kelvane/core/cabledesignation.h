@@ -7,8 +7,8 @@
 // Both come from the name of the cable type ("YJV-0.6／1kV 3+1芯铜电缆": the
 // model before the first blank, the cores before "芯"). The data file holds
 // only the phase core, so the smaller core is the one cable makers pair with
-// it (GB/T 12706 catalogues: 16→10, 25→16, 35→16, 50→25, 70→35, 95→50,
-// 120→70, 150→70, 185→95, 240→120, 300→150, 400→185).
+// it: the pairing of protectiveconductor.h, the one the library was built
+// with and the protective conductor check reads.
 
 #include <optional>
 #include <string>
@@ -20,9 +20,5 @@ namespace kelvane {
 // `section` mm². Empty when the name does not say its cores, or when a
 // smaller core is named but the pairing knows no partner for `section`.
 std::optional<std::string> cableDesignation(std::string_view typeName, long double section);
-
-// The smaller core paired with a phase core of `section` mm²; empty when the
-// usual pairing has none for it.
-std::optional<long double> reducedCoreSection(long double section);
 
 }  // namespace kelvane

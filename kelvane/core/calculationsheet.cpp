@@ -35,11 +35,11 @@ SheetReportLines reportLines(const std::vector<std::string>& report, int first, 
 }
 
 // The factor and the voltage of the voltage-drop formula by phase arrangement,
-// as the engine scales the drop (Part of the cable table's arithmetic).
+// as the cable table scales the drop.
 struct DropScale {
-    std::string factor;      // "1.732" or "2"
-    std::string symbol;      // "√3" or "2"
-    std::string voltage;     // "380" or "220"
+    std::string factor;       // "1.732" or "2"
+    std::string symbol;       // "√3" or "2"
+    std::string voltage;      // "380" or "220"
     std::string arrangement;  // 三相, …
 };
 DropScale dropScale(int phaseIndex) {
@@ -56,12 +56,12 @@ const char* mediumName(int mediumIndex) {
 
 SheetTable basisTable(const SheetSource& source) {
     SheetTable table{{"标准", "条款", "本计算书中用于"}, {}};
-    table.rows.push_back({"GB 50217-2018 电力工程电缆设计标准", "导体截面的选择",
-                          "按线路电压降和载流量选择截面"});
-    table.rows.push_back({"GB 50054-2011 低压配电设计规范", "第6.2.4条",
-                          "断路器瞬时脱扣器的灵敏度（1.3 倍）"});
-    table.rows.push_back({"GB 50054-2011 低压配电设计规范", "第6.3.3条",
-                          "过负荷保护：整定电流与校正后载流量"});
+    table.rows.push_back(
+        {"GB 50217-2018 电力工程电缆设计标准", "导体截面的选择", "按线路电压降和载流量选择截面"});
+    table.rows.push_back(
+        {"GB 50054-2011 低压配电设计规范", "第6.2.4条", "断路器瞬时脱扣器的灵敏度（1.3 倍）"});
+    table.rows.push_back(
+        {"GB 50054-2011 低压配电设计规范", "第6.3.3条", "过负荷保护：整定电流与校正后载流量"});
     if (source.coefficient) {
         table.rows.push_back({"GB/T 16895.6-2014（IEC 60364-5-52:2009）", "附录B",
                               "敷设校正系数（成组、土壤热阻）"});
@@ -70,8 +70,9 @@ SheetTable basisTable(const SheetSource& source) {
         table.rows.push_back({"GB 50054-2011 低压配电设计规范", "第6.2.3条", "短路热稳定"});
         table.rows.push_back({"IEC 60364-4-43:2008", "表43A", "热稳定系数 k"});
     }
-    // The upstream source (IEC 60909 / GB/T 15544.1, Ik3) and the protective
-    // conductor (IEC 60364-5-54 / GB 16895.3) join here with their checks.
+    for (const CheckTable& check : source.checks) {
+        table.rows.push_back({check.clause, "", check.title});
+    }
     return table;
 }
 
@@ -104,10 +105,10 @@ SheetTable sectionDataTable(const SheetSource& source) {
     const CalculationResult& r = *source.result;
     const int medium = source.inputs->mediumIndex;
     std::set<int> used = {r.dropIndex, r.sensIndex, r.ratingIndex, r.chosenIndex};
-    SheetTable table{{"截面 (mm²)", "R (mΩ/m)", "X (mΩ/m)", "Rphp (mΩ/m)", "Xphp (mΩ/m)",
-                      "Zphp (mΩ/m)", std::string("载流量 I0 (A, ") + mediumName(medium) + ")",
-                      "样本温度 θ0 (°C)"},
-                     {}};
+    SheetTable table{
+        {"截面 (mm²)", "R (mΩ/m)", "X (mΩ/m)", "Rphp (mΩ/m)", "Xphp (mΩ/m)", "Zphp (mΩ/m)",
+         std::string("载流量 I0 (A, ") + mediumName(medium) + ")", "样本温度 θ0 (°C)"},
+        {}};
     for (int i : used) {
         const CableRecord rec = cables.GetRecord(i);
         table.rows.push_back({cables.SectionText(i), cables.R1Text(i), cables.X1Text(i),
@@ -135,13 +136,13 @@ void addVoltageDrop(SheetSection& s, const SheetSource& source,
     f.title = "线路电压降";
     f.words = "电压降 = " + std::string(scale.symbol == "√3" ? "√3" : "2") +
               " × 计算电流 × (电阻 × cosφ + 电抗 × sinφ) × 线路长度 / (10 × 额定电压)";
-    f.symbols = "ΔU% = " + scale.symbol + "·Ijs·(R·cosφ + X·sinφ)·L / (10·Un)，R、X 单位 mΩ/m（即 Ω/km），L 单位 m";
+    f.symbols = "ΔU% = " + scale.symbol +
+                "·Ijs·(R·cosφ + X·sinφ)·L / (10·Un)，R、X 单位 mΩ/m（即 Ω/km），L 单位 m";
     f.filled = "ΔU% = " + scale.factor + " × " + fixed(in.Ijs, 2) + " × (" + cables.R1Text(d) +
-               " × " + fixed(in.cosPhi, 2) + " + " + cables.X1Text(d) + " × " +
-               fixed(r.sinPhi, 2) + ") × " + in.editLengthText + " / (10 × " + scale.voltage +
-               ") = " + dropText + " %";
-    f.outcome = "ΔU% = " + dropText + (r.dropOk ? " % ≤ " : " % > ") + "ΔUy% = " +
-                in.editVoltageDropText + " %；本截面按电压降允许长度 " +
+               " × " + fixed(in.cosPhi, 2) + " + " + cables.X1Text(d) + " × " + fixed(r.sinPhi, 2) +
+               ") × " + in.editLengthText + " / (10 × " + scale.voltage + ") = " + dropText + " %";
+    f.outcome = "ΔU% = " + dropText + (r.dropOk ? " % ≤ " : " % > ") +
+                "ΔUy% = " + in.editVoltageDropText + " %；本截面按电压降允许长度 " +
                 fixed(r.sections[static_cast<std::size_t>(d)].dropLength, 1) + " m";
     f.ok = r.dropOk;
     f.clause = "GB 50217-2018 导体截面的选择";
@@ -163,10 +164,12 @@ void addSensitivity(SheetSection& s, const SheetSource& source,
                                        cables.SectionText(i) + " mm²  " + verdictWord(r.sensOk)});
     SheetFormula f;
     f.title = "线路末端单相短路时断路器瞬时脱扣的灵敏度";
-    f.words = "线路末端单相短路电流 = 相电压 / (相保阻抗 × 线路长度) ≥ 1.3 × 整定电流 × 瞬动倍数，"
-              "故线路允许长度 = 相电压 / (相保阻抗 × 1.3 × 整定电流 × 瞬动倍数)";
-    f.symbols = "Ik1 = U0 / (Zphp·L) ≥ 1.3·Ki·Idz，Lmax = U0 / (Zphp·1.3·Idz·Ki)，"
-                "U0 = 220 V，Zphp 单位 mΩ/m";
+    f.words =
+        "线路末端单相短路电流 = 相电压 / (相保阻抗 × 线路长度) ≥ 1.3 × 整定电流 × 瞬动倍数，"
+        "故线路允许长度 = 相电压 / (相保阻抗 × 1.3 × 整定电流 × 瞬动倍数)";
+    f.symbols =
+        "Ik1 = U0 / (Zphp·L) ≥ 1.3·Ki·Idz，Lmax = U0 / (Zphp·1.3·Idz·Ki)，"
+        "U0 = 220 V，Zphp 单位 mΩ/m";
     f.filled = "Lmax = 220000 / (" + z + " × 1.3 × " + in.cmbSwitchCurrentText + " × " +
                std::to_string(in.Ki) + ") = " + permitted + " m";
     f.outcome = "Lmax = " + permitted + (r.sensOk ? " m ≥ " : " m < ") + "L = " + lengthText + " m";
@@ -187,13 +190,14 @@ void addRating(SheetSection& s, const SheetSource& source, const std::vector<std
                                        " mm²  " + verdictWord(r.ratingOk)});
     SheetFormula f;
     f.title = "校正后载流量与断路器整定电流";
-    f.words = "校正后载流量 = 样本载流量 × 校正系数 × 样本温度 / 环境温度；"
-              "校正后载流量 / 1.1 > 断路器整定电流";
+    f.words =
+        "校正后载流量 = 样本载流量 × 校正系数 × 样本温度 / 环境温度；"
+        "校正后载流量 / 1.1 > 断路器整定电流";
     f.symbols = "Iz = I0·K·θ0 / θa，Iz / 1.1 > Idz";
     f.filled = "Iz = " + fixed(cables.Rating(c, in.mediumIndex), 2) + " × " +
                in.editCoefficientText + " × " + fixed(cables.SampleTemp(c, in.mediumIndex), 2) +
-               " / " + in.seditTemperatureText + " = " + corrected + " A，Iz / 1.1 = " +
-               fixed(r.ratingQ, 2) + " A";
+               " / " + in.seditTemperatureText + " = " + corrected +
+               " A，Iz / 1.1 = " + fixed(r.ratingQ, 2) + " A";
     f.outcome = "Iz / 1.1 = " + fixed(r.ratingQ, 2) + (r.ratingOk ? " A > " : " A ≤ ") +
                 "Idz = " + in.cmbSwitchCurrentText + " A（整定电流 In ≤ Iz，留 10% 裕度）";
     f.ok = r.ratingOk;
@@ -207,12 +211,18 @@ void addCoefficient(SheetSection& s, const CorrectionCoefficient& k) {
     SheetTable table{{"表", "查取条件", "系数"}, {}};
     std::string product;
     for (const CoefficientFactor& factor : k.factors) {
-        table.rows.push_back({factor.table, factor.description, general(factor.value)});
-        product += (product.empty() ? "" : " × ") + general(factor.value);
+        // As the calculator shows them: the grouping factor to two decimals
+        // (its tables' own), the soil's ratio to four.
+        const std::string shown =
+            fixed(factor.value, factor.kind == CoefficientFactor::Kind::Grouping ? 2 : 4);
+        table.rows.push_back({factor.table, factor.description, shown});
+        product += (product.empty() ? "" : " × ") + shown;
     }
     s.blocks.push_back(table);
-    s.blocks.push_back(SheetParagraph{"K = " + product + " = " + general(k.product) +
-                                      "（GB/T 16895.6-2014 / IEC 60364-5-52:2009 附录B）"});
+    std::string text = "K = " + product + " = " + fixed(k.exactProduct, 4);
+    if (k.exactProduct != k.product)
+        text += "，向下取两位小数：K = " + fixed(k.product, 2);
+    s.blocks.push_back(SheetParagraph{text + "（GB/T 16895.6-2014 / IEC 60364-5-52:2009 附录B）"});
 }
 
 void addWithstand(SheetSection& s, const SheetSource& source, const SheetWithstand& w) {
@@ -227,18 +237,26 @@ void addWithstand(SheetSection& s, const SheetSource& source, const SheetWithsta
     f.words = "截面 ≥ 短路电流 × √切断时间 / 热稳定系数";
     f.symbols = "S ≥ I·√t / k";
     const std::string kSource =
-        w.inputs.k.kind() ? std::string(conductorInsulationCaption(*w.inputs.k.kind())) +
-                                "，IEC 60364-4-43 表43A"
-                          : std::string("用户给定");
+        w.inputs.k.kind()
+            ? std::string(conductorInsulationCaption(*w.inputs.k.kind())) + "，IEC 60364-4-43 表43A"
+            : std::string("用户给定");
     f.filled = "Smin = " + general(w.inputs.currentKA * 1000) + " × √" + general(w.inputs.timeS) +
-               " / " + general(k) + " = " + fixed(w.inputs.currentKA * 1000 *
-                                                       std::sqrt(w.inputs.timeS) / k,
-                                                   1) +
+               " / " + general(k) + " = " +
+               fixed(w.inputs.currentKA * 1000 * std::sqrt(w.inputs.timeS) / k, 1) +
                " mm²（k = " + general(k) + "，" + kSource + "）";
     f.outcome = "S = " + general(section) + (ok ? " mm² ≥ " : " mm² < ") + "Smin";
     f.ok = ok;
     f.clause = "GB 50054-2011 第6.2.3条";
     s.blocks.push_back(f);
+}
+
+void addCheck(SheetSection& s, const CheckTable& check) {
+    s.blocks.push_back(
+        SheetSubheading{check.title + (check.ok ? "  " + verdictWord(*check.ok) : std::string())});
+    SheetTable table{{"项目", "数值"}, {}};
+    for (const CheckRow& row : check.rows) table.rows.push_back({row.item, row.value});
+    s.blocks.push_back(std::move(table));
+    s.blocks.push_back(SheetParagraph{"依据：" + check.clause});
 }
 
 // The criteria whose first passing section is the one proposed.
@@ -289,8 +307,9 @@ CalculationSheet calculationSheet(const SheetSource& source) {
     sheet.sections.push_back(std::move(inputs));
 
     SheetSection working{kSheetWorkingHeading, {}};
-    working.blocks.push_back(SheetParagraph{
-        "逐一校验该电缆类型的每个截面；每项条件取满足该条件的最小截面，三者中的最大者为选用截面。"});
+    working.blocks.push_back(
+        SheetParagraph{"逐一校验该电缆类型的每个截面；每项条件取满足该条件的最小截面，三者中的最大"
+                       "者为选用截面。"});
     if (source.coefficient)
         addCoefficient(working, *source.coefficient);
     addVoltageDrop(working, source, report);
@@ -298,8 +317,7 @@ CalculationSheet calculationSheet(const SheetSource& source) {
     addRating(working, source, report);
     if (source.withstand)
         addWithstand(working, source, *source.withstand);
-    // The upstream source's short-circuit check and the protective
-    // conductor's check join here when the user has run them.
+    for (const CheckTable& check : source.checks) addCheck(working, check);
     sheet.sections.push_back(std::move(working));
 
     SheetSection conclusion{kSheetConclusionHeading, {}};

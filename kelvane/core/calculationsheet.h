@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kelvane/core/cablestring.h"
+#include "kelvane/core/checktables.h"
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
 #include "kelvane/core/shortcircuitwithstand.h"
@@ -31,10 +32,10 @@ struct SheetSignature {
 
 // The title block of the first page, as the user typed it.
 struct TitleBlock {
-    std::string project;     // 工程名称
-    std::string subproject;  // 子项
-    std::string stage;       // 设计阶段
-    std::string number;      // 编号
+    std::string project;          // 工程名称
+    std::string subproject;       // 子项
+    std::string stage;            // 设计阶段
+    std::string number;           // 编号
     SheetSignature calculatedBy;  // 计算
     SheetSignature checkedBy;     // 校对
     SheetSignature approvedBy;    // 审核
@@ -62,7 +63,7 @@ struct SheetFormula {
     std::string filled;   // ΔU% = 1.732 × 108.53 × (…) × 100 / (10 × 380) = 2.871 %
     std::string outcome;  // 2.871 % ≤ ΔUy% = 4.00 %
     bool ok = false;
-    std::string clause;   // GB 50054-2011 第6.2.4条
+    std::string clause;  // GB 50054-2011 第6.2.4条
 };
 // Lines of the result report, quoted as they stand.
 struct SheetReportLines {
@@ -72,8 +73,8 @@ struct SheetReportLines {
 struct SheetChart {
     std::string caption;
 };
-using SheetBlock =
-    std::variant<SheetSubheading, SheetParagraph, SheetTable, SheetFormula, SheetReportLines, SheetChart>;
+using SheetBlock = std::variant<SheetSubheading, SheetParagraph, SheetTable, SheetFormula,
+                                SheetReportLines, SheetChart>;
 
 struct SheetSection {
     std::string heading;
@@ -106,6 +107,11 @@ struct SheetSource {
     // the calculation ran with.
     std::optional<CorrectionCoefficient> coefficient;
     std::optional<SheetWithstand> withstand;
+    // Further checks run on this calculation, as their tables (the upstream
+    // source and the short-circuit checks, the protective conductor): each
+    // joins the working with its rows, verdict and clause, and its clause
+    // the basis.
+    std::vector<CheckTable> checks;
 };
 
 // The section headings, in order (the board schedule and the tests find them).

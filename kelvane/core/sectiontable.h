@@ -19,14 +19,14 @@ namespace kelvane {
 
 // One cross-section of a completed calculation.
 struct SectionRow {
-    std::string section;             // the section's label on the chart (Series1)
-    long double dropLength = 0;      // longest line keeping the permitted drop, m
-    long double sensLength = 0;      // longest line keeping the trip sensitive, m
-    long double correctedRating = 0; // q × 1.1, the corrected rating as the report quotes it, A
-    bool dropOk = false;    // the Series1 point is blue
-    bool sensOk = false;    // the Series2 point is light grey
-    bool ratingOk = false;  // the selection's test: q > Idz
-    bool proposed = false;  // the section the calculation proposes
+    std::string section;              // the section's label on the chart (Series1)
+    long double dropLength = 0;       // longest line keeping the permitted drop, m
+    long double sensLength = 0;       // longest line keeping the trip sensitive, m
+    long double correctedRating = 0;  // q × 1.1, the corrected rating as the report quotes it, A
+    bool dropOk = false;              // the Series1 point is blue
+    bool sensOk = false;              // the Series2 point is light grey
+    bool ratingOk = false;            // the selection's test: q > Idz
+    bool proposed = false;            // the section the calculation proposes
     friend bool operator==(const SectionRow&, const SectionRow&) = default;
 };
 

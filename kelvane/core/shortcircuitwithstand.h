@@ -11,7 +11,7 @@
 // This is a check beside the three criteria of the selection engine: it
 // changes neither the engine's proposal nor its report. kelvane-calc adds it
 // to JSON and the batch CSV when asked, the window shows it in its dialog
-// 短路热稳定校验.
+// 上级电源与短路校验 (with the source's Ik3 as its default current).
 
 #include <optional>
 #include <span>

@@ -89,8 +89,9 @@ CheckTable shortCircuitTable(const Source& source) {
         return t;
     }
     t.rows.push_back({"阻抗校正系数 K_T", formatFixed(transformerCorrection(*tr), 4)});
-    t.rows.push_back({"正序阻抗 Zk = K_T·Z_T + Z_Q + 上级线路（20 °C）", mOhm(*z)});
-    t.rows.push_back({"Ik3 = 1.05x380V/(√3x|Zk|)", kiloAmps(*threePhaseFaultCurrent(source))});
+    t.rows.push_back({"正序阻抗 Zk", mOhm(*z) + "（K_T·Z_T + Z_Q + 上级线路，R1 取 20 °C）"});
+    t.rows.push_back({"三相短路电流 Ik3",
+                      "1.05x380V/(√3x|Zk|) = " + kiloAmps(*threePhaseFaultCurrent(source))});
     return t;
 }
 

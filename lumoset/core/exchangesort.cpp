@@ -262,7 +262,7 @@ std::uint64_t orderedBits(double key) {
 // has, each with its rank among them.
 class FewKeys {
   public:
-    static constexpr std::size_t kMost = 256;
+    static constexpr std::size_t kMost = kMostKeysByRank;
 
     // Whether `keys` have at most kMost different values; if so, ranks them.
     bool take(std::span<const double> keys) {
@@ -294,11 +294,16 @@ class FewKeys {
     std::uint32_t rank(double key) const noexcept { return m_rank[slotOf(orderedBits(key))]; }
 
   private:
-    static constexpr std::size_t kSlots = 4 * kMost;
+    // A table at most a quarter full keeps the probes short. Fibonacci
+    // hashing: the top kSlotBits bits of the key times 2^64 / golden ratio.
+    static constexpr int kSlotBits = 10;
+    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    static_assert(kSlots >= 4 * kMost, "the slot table must stay at most a quarter full");
 
     // The slot that holds `bits`, or the free one where they go.
     std::size_t slotOf(std::uint64_t bits) const noexcept {
-        std::size_t slot = static_cast<std::size_t>((bits * 0x9e37'79b9'7f4a'7c15) >> 54);
+        std::size_t slot =
+            static_cast<std::size_t>((bits * 0x9e37'79b9'7f4a'7c15) >> (64 - kSlotBits));
         while (m_used[slot] && m_bits[slot] != bits) slot = (slot + 1) % kSlots;
         return slot;
     }
@@ -322,6 +327,8 @@ void sortByKey(common::LargeVector<double>& keys, RowOrder& rows,
     constexpr int kDigitBits = 11;
     constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
     constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    static_assert(kPasses * kDigitBits >= 64, "the passes must cover every bit of a key");
+    static_assert((kPasses - 1) * kDigitBits < 64, "every shift must stay inside the key");
     const std::size_t n = keys.size();
     std::vector<std::array<std::uint32_t, kDigits>> counts(kPasses);
     for (const double key : keys) {

@@ -23,6 +23,10 @@ using RowNumber = std::uint32_t;
 // An order of rows: entry i is the row that goes to place i.
 using RowOrder = common::LargeVector<RowNumber>;
 
+// Keys with at most this many different values are counted out by rank
+// rather than sorted by their bits (docs/lumoset-sort.md).
+inline constexpr std::size_t kMostKeysByRank = 256;
+
 // The row order after the exchange sort of `keys`: result[i] is the index in
 // `keys` of the row that ends at position i. O(n log n) whatever the keys.
 RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& progress = {});

@@ -19,10 +19,18 @@ TEST(CsvWriter, FieldsAreQuotedOnlyWhenNeeded) {
 TEST(CsvWriter, TextFieldsAreNoFormulas) {
     const struct {
         const char* name;
-        const char* text;
-        const char* field;
+        std::string text;
+        std::string field;
     } cases[] = {
         {"plain", "K1", "K1"},
+        {"NUL inside",
+         std::string("K\0"
+                     "1",
+                     3),
+         "K\\x001"},
+        {"NUL first", std::string("\0=", 2), "\\x00="},
+        {"NUL after a formula sign", std::string("=\0", 2), "'=\\x00"},
+        {"plus of a breaker", "+100", "'+100"},
         {"equals, quoted for its quotes", "=HYPERLINK(\"http://x\")",
          "\"'=HYPERLINK(\"\"http://x\"\")\""},
         {"plus", "+1+2", "'+1+2"},

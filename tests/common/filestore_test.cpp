@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -23,6 +24,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class FileStoreTest : public ::testing::Test {
   protected:
@@ -145,6 +154,104 @@ TEST_F(FileStoreTest, ReplaceThroughASymbolicLinkKeepsTheLink) {
     EXPECT_EQ(common::readFileBytes(target), "new");
 }
 
+// A link to a file not made yet makes that file, and the link stays, as it
+// does to a file that exists; the end of a chain of links is the file. A link
+// into a missing folder or a loop of links is an error that leaves the links.
+TEST_F(FileStoreTest, ReplaceThroughADanglingLinkMakesTheFileItNames) {
+    fs::create_directory(dir / "data");
+    fs::create_symlink("data/made.txt", dir / "relative.txt");
+    fs::create_symlink(dir / "data" / "absolute.txt", dir / "absolute.txt");
+    fs::create_symlink("relative.txt", dir / "chain.txt");
+    common::replaceFileContents(dir / "relative.txt", "one");
+    common::replaceFileContents(dir / "absolute.txt", "two");
+    EXPECT_EQ(common::readFileBytes(dir / "data" / "made.txt"), "one");
+    EXPECT_EQ(common::readFileBytes(dir / "data" / "absolute.txt"), "two");
+    common::replaceFileContents(dir / "chain.txt", "three");
+    EXPECT_EQ(common::readFileBytes(dir / "data" / "made.txt"), "three");
+    for (const char* link : {"relative.txt", "absolute.txt", "chain.txt"})
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    EXPECT_EQ(entriesOf(dir / "data"), (std::vector<std::string>{"absolute.txt", "made.txt"}));
+
+    fs::create_symlink("nofolder/x.txt", dir / "nowhere.txt");
+    fs::create_symlink("loop2.txt", dir / "loop1.txt");
+    fs::create_symlink("loop1.txt", dir / "loop2.txt");
+    EXPECT_EQ(errorOf([&] { common::replaceFileContents(dir / "nowhere.txt", "x"); }),
+              "Invalid filename");
+    EXPECT_NE(errorOf([&] { common::replaceFileContents(dir / "loop1.txt", "x"); }), "no error");
+    for (const char* link : {"nowhere.txt", "loop1.txt", "loop2.txt"})
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+}
+
+// The longest names a file may have (255 bytes) save like any other: the
+// temporary file beside the target has a short name of its own.
+TEST_F(FileStoreTest, LongestFileNamesSave) {
+    std::string chinese;
+    while (chinese.size() + 3 <= 251) chinese += "电";
+    for (const std::string& name : {std::string(244, 'a') + ".txt", std::string(248, 'b'),
+                                    std::string(251, 'c') + ".txt", chinese + ".txt"}) {
+        SCOPED_TRACE(name.size());
+        common::replaceFileContents(dir / name, "first\r\n");
+        common::replaceFileContents(dir / name, "second\r\n");
+        EXPECT_EQ(common::readFileBytes(dir / name), "second\r\n");
+        EXPECT_EQ(entriesOf(dir), std::vector<std::string>{name});
+        fs::remove(dir / name);
+    }
+}
+
+// A file with two names is written in place, so both names keep showing the
+// same contents, also after a failed save.
+TEST_F(FileStoreTest, HardLinkedFileKeepsItsNames) {
+    const fs::path file = dir / "cable.txt";
+    const fs::path twin = dir / "twin.txt";
+    common::replaceFileContents(file, "earlier\r\n");
+    fs::create_hard_link(file, twin);
+    common::replaceFileContents(file, "a longer text than before\r\n");
+    EXPECT_EQ(common::readFileBytes(twin), "a longer text than before\r\n");
+    common::replaceFileContents(twin, "short\r\n");
+    EXPECT_EQ(common::readFileBytes(file), "short\r\n");
+    EXPECT_TRUE(fs::equivalent(file, twin));
+    {
+        testsupport::FileSizeLimit limit(4);
+        EXPECT_EQ(errorOf([&] { common::replaceFileContents(file, "too long for the limit"); }),
+                  "I/O error 27");
+    }
+    EXPECT_EQ(common::readFileBytes(twin), "short\r\n");
+    EXPECT_EQ(entriesOf(dir), (std::vector<std::string>{"cable.txt", "twin.txt"}));
+}
+
+// A pipe in place of the file is refused at once, when saving and when
+// appending, instead of waiting for ever for a reader.
+TEST_F(FileStoreTest, PipeIsRefusedWithoutWaiting) {
+    const fs::path pipe = dir / "result.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = dir / "link.txt";
+    fs::create_symlink(pipe, link);
+    for (const bool append : {false, true}) {
+        for (const fs::path& target : {pipe, link}) {
+            SCOPED_TRACE(target.filename().string() + (append ? " append" : " replace"));
+            auto save = std::async(std::launch::async, [&] {
+                return errorOf([&] {
+                    if (append)
+                        common::appendToFile(target, "x");
+                    else
+                        common::replaceFileContents(target, "x");
+                });
+            });
+            if (save.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                // Let the blocked writer go before failing.
+                const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                save.wait();
+                ::close(reader);
+                ADD_FAILURE() << "the save waited for a reader";
+                continue;
+            }
+            EXPECT_EQ(save.get(), "File access denied");
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
 TEST_F(FileStoreTest, ReplaceKeepsTheModeOfTheFileItReplaces) {
     const fs::path file = dir / "mode.txt";
     common::replaceFileContents(file, "old");
@@ -154,19 +261,26 @@ TEST_F(FileStoreTest, ReplaceKeepsTheModeOfTheFileItReplaces) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// A device is written in place, never renamed over: a full device reports the
-// system's "no space" code and stays the device it was.
-TEST(FileStoreDevice, FullDeviceReportsAnIoErrorAndStaysADevice) {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full on this system";
-    try {
-        common::replaceFileContents("/dev/full", "report\r\n");
-        ADD_FAILURE() << "writing to a full device succeeded";
-    } catch (const common::RuntimeError& e) {
-        EXPECT_STREQ(e.what(), "I/O error 28");
+// A device is no file to save in: it is refused as reading refuses it, and
+// stays the device it was.
+TEST(FileStoreDevice, DevicesAreRefusedAndStayDevices) {
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        SCOPED_TRACE(device);
+        if (!fs::exists(device))
+            continue;
+        for (const bool append : {false, true}) {
+            try {
+                if (append)
+                    common::appendToFile(device, "x");
+                else
+                    common::replaceFileContents(device, "report\r\n");
+                ADD_FAILURE() << "a device was written";
+            } catch (const common::RuntimeError& e) {
+                EXPECT_STREQ(e.what(), "File access denied");
+            }
+        }
+        EXPECT_TRUE(fs::is_character_file(device));
     }
-    EXPECT_THROW(common::appendToFile("/dev/full", "x"), common::RuntimeError);
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST(FileStoreDevice, DevicesAreNotReadAsFiles) {
@@ -230,14 +344,6 @@ TEST_F(FileStoreTest, FileReaderReadsAPipeAsItComes) {
 }  // namespace
 
 namespace {
-
-std::vector<std::string> entriesOf(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A disk that gives out part-way through a write, made two ways: a small file
 // system that fills up (where the tests may mount one) and a limit on the size
@@ -419,6 +525,61 @@ TEST_F(FileStoreTest, ReplaceKeepsOwnerAndGroup) {
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(common::readFileBytes(file), "new");
+}
+
+// A shared file (mode 666, another user's) in a sticky folder open to all
+// (mode 1777, like /tmp, also another user's): an ordinary user may write the
+// file but not rename a new one over it, so the save rewrites it in place. The
+// fixture needs a second user, so root makes it and an ordinary user ("nobody",
+// as the permission tests run) saves in a child process.
+TEST_F(FileStoreTest, StickyFolderStillSavesAnotherUsersWritableFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make another user's file for an ordinary user to save";
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const fs::path file = shared / "result.txt";
+    common::replaceFileContents(file, "earlier\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const std::string longer = "a longer text than before\r\n";
+
+    // 0: saved; 1: an error, written to the pipe; 2: could not become nobody.
+    int messages[2];
+    ASSERT_EQ(::pipe(messages), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(messages[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        try {
+            common::replaceFileContents(file, longer);
+            common::replaceFileContents(file, "short\r\n");
+            common::replaceFileContents(file, longer);
+        } catch (const common::RuntimeError& e) {
+            const std::string what = e.what();
+            if (::write(messages[1], what.data(), what.size()) < 0)
+                ::_exit(3);
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(messages[1]);
+    char text[256] = {};
+    const ssize_t n = ::read(messages[0], text, sizeof text - 1);
+    ::close(messages[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become an ordinary user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << (n > 0 ? text : "");
+    EXPECT_EQ(common::readFileBytes(file), longer);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+    EXPECT_EQ(entriesOf(shared), std::vector<std::string>{"result.txt"});
 }
 
 }  // namespace

@@ -23,9 +23,36 @@ TEST(Gbk, WhatGbkCannotHoldBecomesQuestionMark) {
     EXPECT_EQ(common::utf8ToGbk("Ω = 1"), "\xA6\xB8 = 1");  // Greek is in GBK
 }
 
-TEST(Gbk, DecodingInvalidBytes) {
-    EXPECT_EQ(common::gbkToUtf8("\xD6\xD0"), "中");
-    EXPECT_EQ(common::gbkToUtf8("a\xFF"), "a?");
+// A byte that begins no GBK character is shown as \xHH and the next byte is
+// read afresh: a Latin-1 letter, a character cut in two or a byte FF never
+// takes the comma, quote, digit or line end after it.
+TEST(Gbk, StrayBytesKeepTheBytesAfterThem) {
+    const struct {
+        const char* name;
+        std::string gbk;
+        std::string utf8;
+    } cases[] = {
+        {"whole characters", "\xD6\xD0\xCE\xC4", "中文"},
+        {"Latin-1 letter before a comma", "Caf\xE9,200", "Caf\\xE9,200"},
+        {"lead byte before a quote", "\xD6\"x\"", "\\xD6\"x\""},
+        {"lead byte before a digit",
+         "\xB5"
+         "5",
+         "\\xB5"
+         "5"},
+        {"lead byte before CR LF", "\xD6\r\n", "\\xD6\r\n"},
+        {"character cut at the end", "\xD6\xD0\xCE", "中\\xCE"},
+        {"byte FF", "a\xFF,b", "a\\xFF,b"},
+        {"lead byte before DEL", "\xD6\x7F", "\\xD6\x7F"},
+        {"pair GBK does not hold", "\xA1\x40,", "\\xA1@,"},
+        {"ASCII that trails a lead is part of it", "\x81\x40,", "\xE4\xB8\x82,"},
+        {"byte 80 is the euro sign", "\x80,", "€,"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::gbkToUtf8(c.gbk), c.utf8);
+    }
 }
 
 }  // namespace
@@ -69,6 +96,9 @@ TEST(FileNameText, ShowsUtf8AsItIsAndOtherNamesAsGbk) {
         {"a UTF-8 name that looks escaped", "a\\xFF.txt", "a\\xFF.txt"},
         {"each part of a path apart", "/home/李工/\xB5\xE7\xC0\xC2/a.txt", "/home/李工/电缆/a.txt"},
         {"a GBK folder", "\xB5\xE7/\xC0\xC2.txt", "电/缆.txt"},
+        {"Latin-1 letter before the dot", "caf\xE9.txt", "caf\\xE9.txt"},
+        {"GBK cut before a comma", "\xB5\xE7\xC0,1.txt", "电\\xC0,1.txt"},
+        {"lead byte before a slash", "\xB5/\xC0\xC2", "\\xB5/缆"},
         {"empty", "", ""},
     };
     for (const Case& c : cases) {

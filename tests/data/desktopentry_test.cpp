@@ -11,6 +11,7 @@
 #include <map>
 
 #include "kelvane/app/application.h"
+#include "kelvane/board/programicon.h"
 #include "lumoset/application.h"
 #include "ohmara/application.h"
 
@@ -83,6 +84,8 @@ class DesktopEntryTest : public QObject {
                                  << true;
         QTest::newRow("Lumoset") << SetUp(&lumoset::setUpApplication) << "lumoset" << true;
         QTest::newRow("Ohmara") << SetUp(&ohmara::setUpApplication) << "ohmara" << false;
+        QTest::newRow("kelvane-board")
+            << SetUp(&kelvaneboard::setUpApplication) << "kelvane-board" << true;
     }
     void programs() {
         QFETCH(SetUp, setUp);

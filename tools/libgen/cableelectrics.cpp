@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/numberformat.h"
 #include "csvtable.h"
+#include "kelvane/core/protectiveconductor.h"
 
 namespace libgen {
 
@@ -82,15 +84,11 @@ long double CableElectrics::phaseReactance(const CableTypeSpec& type, long doubl
 }
 
 long double CableElectrics::table54Section(long double section) const {
-    if (section <= 16)
-        return section;
-    if (section <= 35)
-        return 16;
-    for (const SectionFacts& s : m_facts.sections) {
-        if (s.section >= section / 2)
-            return s.section;
-    }
-    throw TableError("sections.csv: no section reaches half of the largest one");
+    const std::optional<long double> pe = kelvane::separateProtectiveSection(section);
+    if (!pe)
+        throw TableError("no standard section reaches half of the largest one");
+    m_facts.at(*pe);  // a size the tables give figures for
+    return *pe;
 }
 
 CableTypeSpec CableElectrics::separateConductorType(const CableTypeSpec& type) const {
@@ -102,15 +100,15 @@ CableTypeSpec CableElectrics::separateConductorType(const CableTypeSpec& type) c
 
 CableElectrics::ProtectiveConductor CableElectrics::protectiveConductor(const CableTypeSpec& type,
                                                                         long double section) const {
-    if (type.cores.reduced > 0) {
-        const auto it = m_facts.reducedCore.find(section);
-        if (it == m_facts.reducedCore.end())
-            throw TableError("reduced_cores.csv: no smaller core for " + type.name());
-        return {it->second, false};
-    }
-    if (type.cores.full >= 4)
-        return {section, false};
-    return {table54Section(section), true};
+    // The rule Kelvane's protective conductor check reads too.
+    const std::optional<kelvane::ProtectiveConductor> pe =
+        kelvane::protectiveConductor({type.cores.full, type.cores.reduced}, section);
+    if (!pe)
+        throw TableError("no protective conductor for " + type.name() + " at section " +
+                         common::formatGeneral(section));
+    if (pe->separate)
+        m_facts.at(pe->section);
+    return {pe->section, pe->separate};
 }
 
 long double CableElectrics::loopResistance(const CableTypeSpec& type, long double section) const {

@@ -76,7 +76,7 @@ long double CableGeometry::smallerCore(const CableTypeSpec& type, long double se
         return 0;
     const auto it = m_facts.reducedCore.find(section);
     if (it == m_facts.reducedCore.end())
-        throw TableError("reduced_cores.csv: no smaller core for " + type.name() + " at section " +
+        throw TableError("no smaller core for " + type.name() + " at section " +
                          common::formatGeneral(section));
     return it->second;
 }

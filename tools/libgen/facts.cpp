@@ -5,6 +5,7 @@
 
 #include "common/numberformat.h"
 #include "csvtable.h"
+#include "kelvane/core/protectiveconductor.h"
 
 namespace libgen {
 
@@ -132,9 +133,9 @@ Facts loadFacts(const std::filesystem::path& tablesDir) {
     Facts facts;
     facts.sections = readSections(CsvTable::read(tablesDir / "sections.csv"));
     facts.anchors = readAnchors(CsvTable::read(tablesDir / "anchors.csv"));
-    const CsvTable reduced = CsvTable::read(tablesDir / "reduced_cores.csv");
-    for (std::size_t r = 0; r < reduced.rowCount(); ++r)
-        facts.reducedCore[reduced.number(r, "section")] = reduced.number(r, "reduced");
+    // The pairing has one home, shared with Kelvane's protective conductor check.
+    for (const kelvane::ReducedCorePair& p : kelvane::reducedCorePairs())
+        facts.reducedCore[p.phase] = p.reduced;
     facts.constants = readConstants(CsvTable::read(tablesDir / "constants.csv"));
     facts.types = readTypes(CsvTable::read(tablesDir / "types.csv"));
     return facts;

@@ -1,8 +1,10 @@
 #pragma once
 // The public facts behind the sample cable library, read from the tables in
 // tools/libgen/tables: per-section figures, catalogue anchors for the
-// dimensions, the reduced-core combinations, single constants and the list of
-// cable types. Everything the generator derives starts from here.
+// dimensions, single constants and the list of cable types; and the
+// reduced-core combinations, which live with Kelvane's protective conductor
+// check (kelvane/core/protectiveconductor.h) so that both read one pairing.
+// Everything the generator derives starts from here.
 
 #include <filesystem>
 #include <map>
@@ -79,7 +81,7 @@ struct Facts {
     const SectionFacts& at(long double section) const;
 };
 
-// Reads the five tables from `tablesDir`; TableError names any fault.
+// Reads the four tables from `tablesDir`; TableError names any fault.
 Facts loadFacts(const std::filesystem::path& tablesDir);
 
 CoreLayout parseCoreLayout(const std::string& text);

@@ -47,7 +47,7 @@ constexpr bool isInput(BoardColumn c) noexcept {
     return static_cast<int>(c) < kInputColumnCount;
 }
 
-// The grid's header text of a column ("回路编号", "Pjs (kW)", ...).
+// The grid's header text of a column ("回路编号", "Pjs kW", ...).
 std::string_view columnTitle(BoardColumn column) noexcept;
 
 // The file column an input column is kept in ("id", "_用途", "power", ...).

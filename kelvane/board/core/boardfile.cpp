@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "common/csvwriter.h"
 #include "kelvane/cli/batchcolumns.h"
 #include "kelvane/cli/csvtable.h"
 
 namespace kelvaneboard {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string lineMessage(int line, const std::string& message) {
     return "第 " + std::to_string(line) + " 行：" + message;
@@ -56,18 +55,15 @@ BoardFile readBoard(std::string_view bytes) {
 }
 
 std::string writeBoard(const BoardFile& board) {
-    std::string out(kByteOrderMark);
-    const auto line = [&out](const std::vector<std::string>& fields, std::size_t count) {
-        for (std::size_t k = 0; k < count; ++k) {
-            if (k > 0)
-                out += ',';
-            out += kelvanecalc::csvField(k < fields.size() ? fields[k] : std::string());
-        }
-        out += "\r\n";
-    };
+    // Cells are written as they stand, never guarded against formulas: the
+    // board is the batch's input, and a guard would change what it reads.
+    std::string out(common::kUtf8ByteOrderMark);
     for (const std::string& note : board.notes) out += note + "\r\n";
-    line(board.columns, board.columns.size());
-    for (const auto& row : board.rows) line(row, board.columns.size());
+    out += common::csvLine(board.columns, "\r\n");
+    for (auto row : board.rows) {
+        row.resize(board.columns.size());
+        out += common::csvLine(row, "\r\n");
+    }
     return out;
 }
 

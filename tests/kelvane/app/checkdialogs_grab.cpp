@@ -1,14 +1,15 @@
 // kelvane_checks_grab: pictures of the coefficient calculator and the
-// short-circuit withstand dialog, for a person to check the look (not a test).
+// source and short-circuit dialog, for a person to check the look (not a test).
 //
 //     kelvane_checks_grab <program folder> <output folder> [font point size]
 //
 // The program folder is where Kelvane would run from, with its LIB. Pictures:
 // coefficient-air.png (two trays of four cables), coefficient-soil.png (three
 // circuits buried 0.25 m apart in soil of 2 K·m/W), coefficient-refused.png
-// (21 bunched circuits), withstand.png (15 kA, 0.5 s on the start type after
-// 计算), withstand-ask.png (the same on a type whose name does not tell), and
-// the two menus that open them: coefficient-menu.png and result-menu.png.
+// (21 bunched circuits), source.png (the source dialog with a transformer, an
+// upstream line and the withstand taking Ik3), source-typed.png (a typed loop
+// impedance too large for the setting, on a type whose name does not tell),
+// and the two menus that open them: coefficient-menu.png and result-menu.png.
 // Run it under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
@@ -24,11 +25,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
+#include <memory>
 
 #include "kelvane/app/application.h"
-#include "kelvane/app/coefficientdialog.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
-#include "kelvane/app/withstanddialog.h"
+#include "kelvane/app/sourcedialog.h"
+#include "kelvane/core/libraryscan.h"
 #include "kelvane/core/startinputs.h"
 
 namespace {
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
 
+    // Taken before the window starts, which may change the current folder.
+    const std::filesystem::path lib = std::filesystem::absolute(argv[1]) / "LIB";
     kelvane::TfrmFace face(QString::fromLocal8Bit(argv[1]));
     const kelvane::TCableString& cables = face.cables();
     bool ok = true;
@@ -94,18 +99,45 @@ int main(int argc, char** argv) {
         ok = save(d, out + "/coefficient-refused.png") && ok;
     }
 
+    // The source dialog on the start type with 60 kW over 180 m (breaker
+    // 150 A): a 1000 kVA transformer, 50 m of 95 mm² upstream, 0.2 s.
+    kelvane::CalculationInputs inputs = kelvane::startInputs();
+    inputs.Pjs = 60;
+    inputs.Ijs = 130.23L;
+    inputs.Idz = 150;
+    inputs.cmbSwitchCurrentText = "150";
+    inputs.lineLength = 180;
     kelvane::ChartData chart;
-    kelvane::CalculatedCable cable{"", kelvane::sectionsOf(cables),
-                                   kelvane::calculate(cables, kelvane::startInputs(), chart)};
-    cable.typeName = face.controls().cmbCableType->currentText().toStdString();
-    {
-        kelvane::TWithstandDlg d(cable, QStringLiteral("15"), QStringLiteral("0.5"), &face);
-        ok = save(d, out + "/withstand.png") && ok;
+    auto copy = std::make_shared<kelvane::TCableString>();
+    for (int i = 0; i < cables.Count(); ++i) copy->AddRecord(cables.GetRecord(i));
+    kelvane::CalculatedCable cable{face.controls().cmbCableType->currentText().toStdString(), copy,
+                                   inputs, kelvane::calculate(cables, inputs, chart)};
+    const std::vector<kelvane::LibraryType> library{
+        {face.controls().cmbCableType->currentText(),
+         kelvane::findCableTypeFile(lib, cable.typeName)}};
+    kelvane::SourceDialogInputs typed;
+    typed.kva = QStringLiteral("1000");
+    typed.uk = QStringLiteral("6");
+    typed.pk = QStringLiteral("10.3");
+    typed.time = QStringLiteral("0.2");
+    for (int i = 0; i < cables.Count(); ++i) {
+        if (cables.GetRecord(i).section == 95)
+            typed.upstream.push_back({cable.typeName, cables.GetRecord(i), 50});
     }
+    {
+        kelvane::TSourceDlg d(cable, library, typed, &face);
+        ok = save(d, out + "/source.png") && ok;
+    }
+    typed = {};
+    typed.typedLoop = true;
+    typed.r = QStringLiteral("100");
+    typed.x = QStringLiteral("65");
+    typed.current = QStringLiteral("15");
+    typed.time = QStringLiteral("0.5");
     cable.typeName = "KVV 控制电缆";
     {
-        kelvane::TWithstandDlg d(cable, QStringLiteral("15"), QStringLiteral("0.5"), &face);
-        ok = save(d, out + "/withstand-ask.png") && ok;
+        kelvane::TSourceDlg d(cable, library, typed, &face);
+        ok = save(d, out + "/source-typed.png") && ok;
     }
 
     // The menus, over the window after a calculation.

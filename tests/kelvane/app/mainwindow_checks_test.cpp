@@ -1,18 +1,26 @@
 // The two design aids beside the documented window: the coefficient
 // calculator (the coefficient menu's last item 计算校正系数…) and the
-// short-circuit withstand check (短路热稳定校验… in the result box's menu),
+// checks with the source upstream and the short-circuit withstand (上级电源与
+// 短路校验… in the result box's menu),
 // driven through the real window, with key clicks in their dialogs.
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +30,7 @@
 #include "calctesting.h"
 #include "kelvane/app/mainwindow.h"
 #include "mainwindowtesting.h"
+#include "pdftext.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
 using facetesting::child;
@@ -133,11 +142,45 @@ class ChecksTest : public QObject {
         return menu;
     }
 
-    QAction* withstandItem(QMenu* menu) {
-        auto* item = menu->findChild<QAction*>("ShortCircuitWithstand");
+    QAction* sourceItem(QMenu* menu) {
+        auto* item = menu->findChild<QAction*>("SourceCheck");
         if (item)
-            [&] { QCOMPARE(item->text(), QString("短路热稳定校验…")); }();
+            [&] { QCOMPARE(item->text(), QString("上级电源与短路校验…")); }();
         return item;
+    }
+
+    // Opens 上级电源与短路校验… from the result box's menu and runs `act` on it.
+    bool withSourceDialog(const std::function<void(QDialog&)>& act) {
+        QMenu* menu = openResultMenu();
+        return menu && withDialog(
+                           "SourceDlg", [&] { clickItem(menu, sourceItem(menu)); }, act);
+    }
+
+    // The titles of the check tables the dialog shows, top to bottom.
+    static QStringList checkTitles(const QDialog& d) {
+        QStringList titles;
+        for (int i = 0;; ++i) {
+            auto* box = d.findChild<QGroupBox*>(QStringLiteral("grpCheck%1").arg(i));
+            if (!box)
+                return titles;
+            titles << box->title();
+        }
+    }
+
+    // The rows, item to value, of the check table whose title starts with `title`.
+    static QMap<QString, QString> checkRows(const QDialog& d, const QString& title) {
+        QMap<QString, QString> rows;
+        for (int i = 0;; ++i) {
+            auto* box = d.findChild<QGroupBox*>(QStringLiteral("grpCheck%1").arg(i));
+            if (!box)
+                return rows;
+            if (!box->title().startsWith(title))
+                continue;
+            auto* table = box->findChild<QTableWidget*>("tblCheck");
+            for (int r = 0; table && r < table->rowCount(); ++r)
+                rows[table->item(r, 0)->text()] = table->item(r, 1)->text();
+            return rows;
+        }
     }
 
     void clickItem(QMenu* menu, QAction* item) {
@@ -260,12 +303,14 @@ class ChecksTest : public QObject {
         QCOMPARE(marked(), QStringList({"JZ07"}));
     }
 
-    void withstandNeedsACalculation() {
+    void sourceCheckNeedsACalculation() {
         QMenu* menu = openResultMenu();
         QVERIFY(menu);
-        QAction* item = withstandItem(menu);
+        QAction* item = sourceItem(menu);
         QVERIFY(item);
         QVERIFY(!item->isEnabled());
+        // The withstand has no entry of its own any more: it is in the same dialog.
+        QVERIFY(!menu->findChild<QAction*>("ShortCircuitWithstand"));
         menu->close();
     }
 
@@ -277,47 +322,43 @@ class ChecksTest : public QObject {
         calctesting::pressCalc(*face);
         const QStringList report = calctesting::memoLines(*face);
         QVERIFY(report.first().contains("截面 S = 70 平方"));
-        QMap<QString, QString> seen;
-        QMenu* menu = openResultMenu();
-        QVERIFY(withDialog(
-            "WithstandDlg", [&] { clickItem(menu, withstandItem(menu)); },
-            [&](QDialog& d) {
-                seen["kind"] = child<QComboBox>(&d, "cmbConductorInsulation")->currentText();
-                typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "15");
-                typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.5");
-                for (const char* l :
-                     {"labK", "labMinSection", "labFirstSection", "labProposed", "labAllFour"})
-                    seen[l] = textOf(&d, l);
-                QTest::mouseClick(child<QPushButton>(&d, "btnClose"), Qt::LeftButton);
-            }));
-        QCOMPARE(seen["kind"], QString("铜芯交联聚乙烯绝缘"));
-        QCOMPARE(seen["labK"], QString("143"));
-        QCOMPARE(seen["labMinSection"], QString("74.17 mm²"));
-        QCOMPARE(seen["labFirstSection"], QString("95 mm²"));
-        QCOMPARE(seen["labProposed"], QString("70 mm²，不满足"));
-        QCOMPARE(seen["labAllFour"], QString("95 mm²"));
+        QMap<QString, QString> withstand;
+        QString kind, tables;
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            kind = child<QComboBox>(&d, "cmbConductorInsulation")->currentText();
+            typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "15");
+            typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.5");
+            withstand = checkRows(d, "短路热稳定");
+            tables = checkTitles(d).join('|');
+            QTest::mouseClick(child<QPushButton>(&d, "btnClose"), Qt::LeftButton);
+        }));
+        QCOMPARE(kind, QString("铜芯交联聚乙烯绝缘"));
+        // Without a source only the withstand is checked.
+        QCOMPARE(tables, QString("短路热稳定（k²S² ≥ I²t）：不满足"));
+        QCOMPARE(withstand["短路电流"], QString("15 kA（输入）"));
+        QCOMPARE(withstand["k"], QString("143"));
+        QCOMPARE(withstand["最小截面"], QString("74.17 mm²"));
+        QCOMPARE(withstand["本类型满足的最小截面"], QString("95 mm²"));
+        QCOMPARE(withstand["推荐截面"], QString("70 mm²，不满足"));
+        QCOMPARE(withstand["四项均满足的最小截面"], QString("95 mm²"));
         // The check stays out of the report.
         QCOMPARE(calctesting::memoLines(*face), report);
 
         // Reopened, it keeps what was typed; 10 kA for 0.4 s needs 44.23 mm².
-        menu = openResultMenu();
-        QVERIFY(withDialog(
-            "WithstandDlg", [&] { clickItem(menu, withstandItem(menu)); },
-            [&](QDialog& d) {
-                seen["current"] = child<QLineEdit>(&d, "editShortCircuitCurrent")->text();
-                typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "10");
-                typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.4");
-                seen["labMinSection"] = textOf(&d, "labMinSection");
-                seen["labProposed"] = textOf(&d, "labProposed");
-                seen["labAllFour"] = textOf(&d, "labAllFour");
-                typeInto(child<QLineEdit>(&d, "editClearingTime"), "6");
-                seen["labProblem"] = textOf(&d, "labProblem");
-            }));
-        QCOMPARE(seen["current"], QString("15"));
-        QCOMPARE(seen["labMinSection"], QString("44.23 mm²"));
-        QCOMPARE(seen["labProposed"], QString("70 mm²，满足"));
-        QCOMPARE(seen["labAllFour"], QString("70 mm²"));
-        QVERIFY2(seen["labProblem"].contains("5 s"), qPrintable(seen["labProblem"]));
+        QString current, problem;
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            current = child<QLineEdit>(&d, "editShortCircuitCurrent")->text();
+            typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "10");
+            typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.4");
+            withstand = checkRows(d, "短路热稳定");
+            typeInto(child<QLineEdit>(&d, "editClearingTime"), "6");
+            problem = textOf(&d, "labProblem");
+        }));
+        QCOMPARE(current, QString("15"));
+        QCOMPARE(withstand["最小截面"], QString("44.23 mm²"));
+        QCOMPARE(withstand["推荐截面"], QString("70 mm²，满足"));
+        QCOMPARE(withstand["四项均满足的最小截面"], QString("70 mm²"));
+        QVERIFY2(problem.contains("5 s"), qPrintable(problem));
         QCOMPARE(fake->calls, QStringList());
     }
 
@@ -328,25 +369,160 @@ class ChecksTest : public QObject {
         startWith(QStringLiteral("KVV 控制电缆.txt"));
         calctesting::pressCalc(*face);
         QMap<QString, QString> seen;
-        QMenu* menu = openResultMenu();
-        QVERIFY(withDialog(
-            "WithstandDlg", [&] { clickItem(menu, withstandItem(menu)); },
-            [&](QDialog& d) {
-                typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "15");
-                typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.5");
-                seen["note"] = textOf(&d, "labKindNote");
-                seen["before"] = textOf(&d, "labProblem");
-                choose(child<QComboBox>(&d, "cmbConductorInsulation"),
-                       QStringLiteral("铜芯聚氯乙烯绝缘"));
-                seen["labK"] = textOf(&d, "labK");
-                seen["labMinSection"] = textOf(&d, "labMinSection");
-                seen["problemShown"] = child<QLabel>(&d, "labProblem")->isVisible() ? "yes" : "no";
-            }));
+        QMap<QString, QString> withstand;
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "15");
+            typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.5");
+            seen["note"] = textOf(&d, "labKindNote");
+            seen["before"] = textOf(&d, "labProblem");
+            choose(child<QComboBox>(&d, "cmbConductorInsulation"),
+                   QStringLiteral("铜芯聚氯乙烯绝缘"));
+            withstand = checkRows(d, "短路热稳定");
+        }));
         QVERIFY2(seen["note"].contains("请选择"), qPrintable(seen["note"]));
         QVERIFY2(seen["before"].contains("导体与绝缘"), qPrintable(seen["before"]));
-        QCOMPARE(seen["labK"], QString("115"));
-        QCOMPARE(seen["labMinSection"], QString("92.23 mm²"));
-        QCOMPARE(seen["problemShown"], QString("no"));
+        QCOMPARE(withstand["k"], QString("115"));
+        QCOMPARE(withstand["最小截面"], QString("92.23 mm²"));
+    }
+
+    // The worked example: 60 kW three-phase (130.23 A, breaker 150 A × 10),
+    // 180 m of YJV 4-core; 95 mm² (Rphp 0.495, Xphp 0.154) passes criterion 2
+    // with 217.6 m. Behind 1000 kVA, uk 6 %, ΔPk 10.3 kW (Z_T = 1.648 +
+    // j9.457489 mΩ): |1.648 + 0.495L + j(9.457489 + 0.154L)| = 220 V / 1950 A
+    // gives L = 208.55 m, Id(180 m) = 220 / 98.0683 mΩ = 2243 A; Ik3 =
+    // 1.05 × 380 / (√3 × 0.963335 × 9.6) = 24.91 kA. At 300 MVA: 208.2 m and
+    // 23.43 kA. 50 m of 95 mm² upstream leave 95 mm² 158.55 m: 120 mm²
+    // (194.27 m) is then the smallest passing.
+    void sourceChecksOfTheWorkedExample() {
+        typeInto(child<QLineEdit>(face.get(), "editPjs"), "60");
+        typeInto(child<QLineEdit>(face.get(), "editLength"), "180");
+        calctesting::pressCalc(*face);
+        QVERIFY2(calctesting::memoLines(*face).first().contains("截面 S = 95 平方"),
+                 qPrintable(calctesting::memoLines(*face).first()));
+        QMap<QString, QString> infinite, network, withLine, lineRemoved;
+        QStringList titles;
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            QVERIFY(child<QRadioButton>(&d, "radTransformer")->isChecked());
+            typeInto(child<QLineEdit>(&d, "editSourceKva"), "1000");
+            typeInto(child<QLineEdit>(&d, "editSourceUk"), "6");
+            typeInto(child<QLineEdit>(&d, "editSourcePk"), "10.3");
+            titles = checkTitles(d);
+            infinite = checkRows(d, "按灵敏度选择");
+            infinite.insert(checkRows(d, "配电盘处三相短路电流"));
+            typeInto(child<QLineEdit>(&d, "editSourceMva"), "300");
+            network = checkRows(d, "按灵敏度选择");
+            network.insert(checkRows(d, "配电盘处三相短路电流"));
+            child<QLineEdit>(&d, "editSourceMva")->clear();
+
+            QCOMPARE(child<QComboBox>(&d, "cmbUpstreamType")->currentText(),
+                     QString::fromUtf8(kYjvType));
+            choose(child<QComboBox>(&d, "cmbUpstreamSection"), QStringLiteral("95"));
+            typeInto(child<QLineEdit>(&d, "editUpstreamLength"), "50");
+            QTest::mouseClick(child<QPushButton>(&d, "btnAddUpstream"), Qt::LeftButton);
+            withLine = checkRows(d, "按灵敏度选择");
+            withLine["上级线路"] = checkRows(d, "上级电源")["上级线路"];
+            auto* list = child<QListWidget>(&d, "lstUpstream");
+            list->setCurrentRow(0);
+            QTest::mouseClick(child<QPushButton>(&d, "btnRemoveUpstream"), Qt::LeftButton);
+            lineRemoved = checkRows(d, "按灵敏度选择");
+        }));
+        QCOMPARE(titles, QStringList({"上级电源", "按灵敏度选择，计入上级电源：满足",
+                                      "配电盘处三相短路电流（最大）"}));
+        QCOMPARE(infinite["截面"], QString("95 平方  满足"));
+        QCOMPARE(infinite["线路允许长度"], QString("208.6m ≥ 180.0m"));
+        QCOMPARE(infinite["线路末端单相短路电流"],
+                 QString("Id = 220V/|Zs+(0.4950+j0.1540)x180.0m| = 2243 A ≥ 1950 A"));
+        QCOMPARE(infinite["三相短路电流 Ik3"], QString("1.05x380V/(√3x|Zk|) = 24.91 kA"));
+        QCOMPARE(network["线路允许长度"], QString("208.2m ≥ 180.0m"));
+        QCOMPARE(network["三相短路电流 Ik3"], QString("1.05x380V/(√3x|Zk|) = 23.43 kA"));
+        QCOMPARE(withLine["截面"], QString("120 平方  满足"));
+        QCOMPARE(withLine["线路允许长度"], QString("194.3m ≥ 180.0m"));
+        QVERIFY2(withLine["上级线路"].contains("95 mm² 50 m"), qPrintable(withLine["上级线路"]));
+        QCOMPARE(lineRemoved["截面"], QString("95 平方  满足"));
+    }
+
+    // Ik3 is the withstand's current unless one is typed; copy and print take
+    // the tables as text; reopened, the dialog has kept every input.
+    void withstandTakesIk3AndTheResultsCopyAndPrint() {
+        typeInto(child<QLineEdit>(face.get(), "editPjs"), "60");
+        typeInto(child<QLineEdit>(face.get(), "editLength"), "180");
+        calctesting::pressCalc(*face);
+        QMap<QString, QString> fromSource, typed;
+        QString clipboard;
+        const QString pdf = QDir(folder->path()).filePath("checks.pdf");
+        fake->printAnswers.push_back([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            typeInto(child<QLineEdit>(&d, "editSourceKva"), "1000");
+            typeInto(child<QLineEdit>(&d, "editSourceUk"), "6");
+            typeInto(child<QLineEdit>(&d, "editSourcePk"), "10.3");
+            typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.2");
+            fromSource = checkRows(d, "短路热稳定");
+            QTest::mouseClick(child<QPushButton>(&d, "btnCopy"), Qt::LeftButton);
+            clipboard = QApplication::clipboard()->text();
+            QTest::mouseClick(child<QPushButton>(&d, "btnPrint"), Qt::LeftButton);
+            typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "10");
+            typed = checkRows(d, "短路热稳定");
+            child<QLineEdit>(&d, "editShortCircuitCurrent")->clear();
+        }));
+        // 24.91 kA for 0.2 s: 24909.4 × 0.44721 = 11139.8 A·√s, / 143 = 77.90 mm².
+        QCOMPARE(fromSource["短路电流"], QString("24.91 kA（上级电源的 Ik3）"));
+        QCOMPARE(fromSource["最小截面"], QString("77.90 mm²"));
+        QCOMPARE(typed["短路电流"], QString("10 kA（输入）"));
+        for (const char* line :
+             {"电缆类型：YJV22-0.6／1kV 4芯铜电缆", "  线路允许长度：208.6m ≥ 180.0m",
+              "  三相短路电流 Ik3：1.05x380V/(√3x|Zk|) = 24.91 kA", "  短路电流：24.91 kA（上级电源的 Ik3）",
+              "按灵敏度选择，计入上级电源（GB 50054-2011 第 6.2.4 条）"}) {
+            QVERIFY2(clipboard.split('\n').contains(QString::fromUtf8(line)),
+                     qPrintable(QString::fromUtf8(line) + "\n--- in ---\n" + clipboard));
+        }
+        QCOMPARE(fake->calls, QStringList({"print dialog"}));
+        QCOMPARE(fake->errors, QStringList());
+        if (pdftext::available()) {
+            const auto pages = pdftext::pages(pdf);
+            QVERIFY(pages && !pages->isEmpty());
+            QVERIFY2(pages->first().join('\n').contains("24.91 kA"),
+                     qPrintable(pages->first().join('\n')));
+        }
+
+        // Kept until the program ends: reopened, the boxes hold what was typed.
+        QString kva, time, current;
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            kva = child<QLineEdit>(&d, "editSourceKva")->text();
+            time = child<QLineEdit>(&d, "editClearingTime")->text();
+            current = child<QLineEdit>(&d, "editShortCircuitCurrent")->text();
+        }));
+        QCOMPARE(kva, QString("1000"));
+        QCOMPARE(time, QString("0.2"));
+        QCOMPARE(current, QString());
+    }
+
+    // 100 + j65 mΩ typed for the board (119.27 mΩ) leave 220 V / 119.27 mΩ =
+    // 1844.6 A < 1950 A: no section passes, said plainly; a typed loop has no
+    // Ik3, so the withstand asks for its current.
+    void typedLoopTooLargeForTheSetting() {
+        typeInto(child<QLineEdit>(face.get(), "editPjs"), "60");
+        calctesting::pressCalc(*face);
+        QMap<QString, QString> sens, ik3;
+        QString title, problem;
+        QVERIFY(withSourceDialog([&](QDialog& d) {
+            QTest::mouseClick(child<QRadioButton>(&d, "radTypedLoop"), Qt::LeftButton);
+            QVERIFY(!child<QLineEdit>(&d, "editSourceKva")->isEnabled());
+            typeInto(child<QLineEdit>(&d, "editSourceR"), "100");
+            typeInto(child<QLineEdit>(&d, "editSourceX"), "65");
+            typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.2");
+            sens = checkRows(d, "按灵敏度选择");
+            ik3 = checkRows(d, "配电盘处三相短路电流");
+            title = checkTitles(d).value(1);
+            problem = textOf(&d, "labProblem");
+        }));
+        QCOMPARE(title, QString("按灵敏度选择，计入上级电源：不满足"));
+        QVERIFY2(sens["结论"].contains("112.82 mΩ，任何截面都不能满足"), qPrintable(sens["结论"]));
+        QVERIFY(!sens.contains("截面"));
+        QVERIFY2(ik3["Ik3"].contains("无正序阻抗"), qPrintable(ik3["Ik3"]));
+        QVERIFY2(problem.contains("请输入短路电流"), qPrintable(problem));
     }
 };
 

@@ -188,6 +188,33 @@ class CoefficientTest : public QObject {
         QCOMPARE(coefficientBox()->text(), QString("0.7"));
     }
 
+    // Choosing the other kind of cable than the type's asks, No by default:
+    // No (or Esc) keeps the type's kind, Yes takes the other tables. Two
+    // multi-core cables of the 4-core type in touching ducts: B.52.19 a) 0.85;
+    // read as two single-core circuits: b) 0.80.
+    void theOtherCableKindIsTakenOnlyWhenConfirmed() {
+        QStringList kinds, products;
+        fake->questionAnswers = {QStringLiteral("否"), QStringLiteral("是")};
+        QVERIFY(withCalculator([&](QDialog& d) {
+            choose(child<QComboBox>(&d, "cmbArrangement"), QStringLiteral("穿管埋地"));
+            typeInto(child<QSpinBox>(&d, "spinCircuits"), 2);
+            auto* kind = child<QComboBox>(&d, "cmbCableKind");
+            for (int answer = 0; answer < 2; ++answer) {
+                choose(kind, QStringLiteral("单芯电缆（三相回路）"));
+                kinds << kind->currentText();
+                products << child<QLabel>(&d, "labProduct")->text();
+            }
+        }));
+        QCOMPARE(kinds, QStringList({"多芯电缆", "单芯电缆（三相回路）"}));
+        QCOMPARE(products, QStringList({"0.85", "0.8"}));
+        QCOMPARE(fake->questions.size(), 2);
+        const qtcommon::Question& q = fake->questions.first();
+        QVERIFY2(q.text.contains(QString::fromUtf8(kMultiCoreType)) && q.text.contains("多芯电缆"),
+                 qPrintable(q.text));
+        QCOMPARE(q.buttons.at(q.defaultButton), QString("否"));
+        QCOMPARE(q.buttons.at(q.escapeButton), QString("否"));
+    }
+
     // The enclosed and duct arrangements assume another installation method
     // than the library's ratings; the dialog says so there, and only there.
     void theInstallationMethodIsNotedWhereItDiffers() {

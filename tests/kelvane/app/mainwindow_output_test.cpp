@@ -2,6 +2,8 @@
 // read back from disk (GBK decoded, compared whole), dialogs answered by the
 // UiServices fake, the printed PDF read back as text.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -296,17 +298,23 @@ class OutputTest : public QObject {
         QCOMPARE(fake->calls.filter("save:").size(), 3);
     }
 
-    // Result files on hostile targets: a full device (reached through a link
-    // named like a result file), a folder that appears in place of the file
-    // after it was chosen, and a Chinese file name.
+    // Result files on hostile targets: a device (reached through a link named
+    // like a result file) and a pipe, refused at once, a folder that appears
+    // in place of the file after it was chosen, and a Chinese file name.
     void hostileResultTargets() {
         setMemo({"截面 S = 70 平方"});
+        QCOMPARE(::mkfifo(QFile::encodeName(outFile("pipe.txt")).constData(), 0600), 0);
+        fake->saveFileAnswers = {outFile("pipe.txt")};
+        saveAt("btnSave", QTime(9, 0, 0));
+        QCOMPARE(fake->errors, QStringList({"File access denied."}));
+        QVERIFY(!face->saveFileChosen());
+        fake->errors.clear();
         if (QFile::exists("/dev/full")) {
             QVERIFY(QFile::link("/dev/full", outFile("full.txt")));
             fake->saveFileAnswers = {outFile("full.txt")};
             fake->questionAnswers = {QStringLiteral("替换")};
             saveAt("btnSave", QTime(9, 0, 0));
-            QCOMPARE(fake->errors, QStringList({"I/O error 28."}));
+            QCOMPARE(fake->errors, QStringList({"File access denied."}));
             QVERIFY(!face->saveFileChosen());
             QCOMPARE(face->saveCount(), 0);
             QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());

@@ -4,6 +4,7 @@
 // as bytes).
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -13,19 +14,20 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QPushButton>
 #include <functional>
 #include <memory>
 
 #include "calctesting.h"
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
-#include "mainwindowtesting.h"
 #include "kelvane/app/titleblockdialog.h"
+#include "kelvane/app/withstanddialog.h"
+#include "mainwindowtesting.h"
 #include "pdftext.h"
 #include "qtcommon/testing/fakeuiservices.h"
 #include "tests/support/modalwindows.h"
@@ -162,17 +164,17 @@ class ResultsTest : public QObject {
         const List before = {{"打印预览…", true},
                              {"导出为 PDF…", false},
                              {"导出各截面数据…", false},
-                             {"短路热稳定校验…", false}};
+                             {"上级电源与短路校验…", false}};
         const List after = {{"打印预览…", true},
                             {"导出为 PDF…", true},
                             {"导出各截面数据…", true},
-                            {"短路热稳定校验…", true}};
+                            {"上级电源与短路校验…", true}};
         // After a fault the report on show is still the last complete one,
-        // which the withstand check reads; the chart is not.
+        // which the checks with the source read; the chart is not.
         const List afterFault = {{"打印预览…", true},
                                  {"导出为 PDF…", false},
                                  {"导出各截面数据…", false},
-                                 {"短路热稳定校验…", true}};
+                                 {"上级电源与短路校验…", true}};
         QCOMPARE(resultEntries(), before);
         QVERIFY(!choose("ExportSections"));
 
@@ -221,8 +223,8 @@ class ResultsTest : public QObject {
         QCOMPARE(lines.at(0), kCsvHeader);
 
         // The circuit's columns on every line, as the report quotes the boxes.
-        const QStringList circuit = {"YJV", "50", "0.70", "三相", "108.53", "125", "10",
-                                     "100", "4.00", "土壤", "25", "0.70"};
+        const QStringList circuit = {"YJV", "50",  "0.70", "三相", "108.53", "125",
+                                     "10",  "100", "4.00", "土壤", "25",     "0.70"};
         const QStringList sections = {"4", "6", "10", "16", "25", "35", "50", "70", "95", "120"};
         // Rating × 0.7 × 25 / 25, with two decimals as the report's line 17.
         const QStringList ratings = {"31.50",  "39.20",  "53.20",  "70.00",  "86.10",
@@ -304,8 +306,8 @@ class ResultsTest : public QObject {
         QVERIFY(pages);
         QVERIFY(pages->size() >= 2);
         const QString first = pages->first().join('\n');
-        for (const char* entry : {"工程名称", "滨江花园二期", "JS-DQ-0417", "李明", "2026-12-17",
-                                  "校对", "王芳"}) {
+        for (const char* entry :
+             {"工程名称", "滨江花园二期", "JS-DQ-0417", "李明", "2026-12-17", "校对", "王芳"}) {
             QVERIFY2(first.contains(QString::fromUtf8(entry)), entry);
         }
         QStringList printed;
@@ -325,6 +327,48 @@ class ResultsTest : public QObject {
         QVERIFY(choose("ExportPdf"));  // the file dialog is cancelled
         QCOMPARE(keptProject, QString("滨江花园二期"));
         QCOMPARE(fake->fileRequests.at(1).fileName, outFile("YJV 计算书 2026-12-17.pdf"));
+    }
+
+    // The withstand check joins the sheet of the calculation it was run on,
+    // with its clause and k; a new calculation starts without it.
+    void withstandCheckRunJoinsTheSheet() {
+        if (!pdftext::available())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        pressCalc(*face);
+        // The type's name "YJV" tells no insulation: the dialog asks for it.
+        dialogtesting::whenOpen<kelvane::TWithstandDlg>([](kelvane::TWithstandDlg* d) {
+            child<QLineEdit>(d, "editShortCircuitCurrent")->setText("8");
+            child<QLineEdit>(d, "editClearingTime")->setText("0.1");
+            auto* kind = child<QComboBox>(d, "cmbConductorInsulation");
+            kind->setCurrentIndex(kind->findText("铜芯交联聚乙烯绝缘"));
+            d->reject();
+        });
+        QVERIFY(choose("ShortCircuitWithstand"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+
+        const auto sheetText = [&](const QString& name) {
+            answerTitleBlock([](kelvane::TTitleBlockDlg* d) { d->accept(); });
+            fake->saveFileAnswers = {outFile(name)};
+            if (!choose("ExportPdf"))
+                return QString();
+            const auto pages = pdftext::pages(outFile(name));
+            QStringList lines;
+            for (const QStringList& page : pages.value_or(QList<QStringList>())) lines += page;
+            return lines.join('\n');
+        };
+        const QString checked = sheetText("checked.pdf");
+        QVERIFY2(checked.contains("短路热稳定校验"), qPrintable(checked));
+        QVERIFY(checked.contains("第6.2.3条"));
+        // 8 kA for 0.1 s, k 143: 8000 × √0.1 / 143 = 17.7 mm².
+        QVERIFY(checked.contains("= 17.7 mm²"));
+        QVERIFY(checked.contains("表43A"));
+
+        pressCalc(*face);
+        const QString fresh = sheetText("fresh.pdf");
+        QVERIFY(fresh.contains("计算过程"));
+        QVERIFY(!fresh.contains("短路热稳定校验"));
+        QVERIFY(!fresh.contains("第6.2.3条"));
+        QCOMPARE(fake->errors, QStringList());
     }
 
     // Cancelling the title block makes no sheet and asks for no file.

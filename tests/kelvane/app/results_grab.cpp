@@ -6,12 +6,15 @@
 //     kelvane_results_grab <program folder> <output folder>
 //
 // Writes results-tooltip.png (a tool button's tip with its key),
-// results-menu.png, results-preview.png, results-filedialog.png, report.pdf
+// results-menu.png, results-preview.png, results-titleblock.png (the
+// calculation sheet's title block), results-filedialog.png, report.pdf (the
+// calculation sheet)
 // and sections.csv. Run it under xvfb-run: the menu is a window of
 // its own, so its picture is taken of the screen.
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -31,6 +34,7 @@
 
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
+#include "kelvane/app/titleblockdialog.h"
 
 namespace {
 
@@ -146,16 +150,43 @@ int main(int argc, char** argv) {
                  d->reject();
              }) &&
          ok;
-    ok = chooseAndHandle<QFileDialog>(
+    // The sheet asks for its title block first, then for the file.
+    bool fileDialogSeen = false;
+    QTimer fileDialogPoll;
+    QObject::connect(&fileDialogPoll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || fileDialogSeen)
+            return;
+        fileDialogSeen = true;
+        d->setDirectory(out);
+        QTest::qWait(700);
+        ok = save(d->grab(), out + "/results-filedialog.png") && ok;
+        typeFileName(d, QStringLiteral("report"));
+        static_cast<QDialog*>(d)->accept();  // Save, as the button does
+    });
+    ok = chooseAndHandle<kelvane::TTitleBlockDlg>(
              c.JGMemo, "ExportPdf",
-             [&](QFileDialog* d) {
-                 d->setDirectory(out);
-                 QTest::qWait(300);
-                 ok = save(d->grab(), out + "/results-filedialog.png") && ok;
-                 typeFileName(d, QStringLiteral("report"));
-                 static_cast<QDialog*>(d)->accept();  // Save, as the button does
+             [&](kelvane::TTitleBlockDlg* d) {
+                 const auto type = [d](const char* name, const char* text) {
+                     if (auto* box = d->findChild<QLineEdit*>(QString::fromLatin1(name)))
+                         box->setText(QString::fromUtf8(text));
+                 };
+                 type("editProject", "滨江花园二期住宅小区");
+                 type("editSubproject", "3号楼低压配电");
+                 type("editNumber", "JS-DQ-0417");
+                 type("editCalculatedBy", "李明");
+                 type("editCheckedBy", "王芳");
+                 if (auto* stage = d->findChild<QComboBox*>(QStringLiteral("cmbStage")))
+                     stage->setCurrentText(QStringLiteral("施工图设计"));
+                 QTest::qWait(200);
+                 ok = save(d->grab(), out + "/results-titleblock.png") && ok;
+                 fileDialogPoll.start(50);
+                 d->accept();
              }) &&
          ok;
+    for (int waited = 0; !fileDialogSeen && waited < 10000; waited += 50) QTest::qWait(50);
+    fileDialogPoll.stop();
+    QTest::qWait(300);
     ok = chooseAndHandle<QFileDialog>(
              c.JGMemo, "ExportSections",
              [&](QFileDialog* d) {

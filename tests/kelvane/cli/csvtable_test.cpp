@@ -84,6 +84,35 @@ TEST(CsvTable, ByteOrderMarkAndGbkLineByLine) {
                      "b"}));
 }
 
+// A line that is not UTF-8 is cut into cells on its bytes before it is read
+// as GBK: a stray byte stays in its own cell, shown as \xHH, and takes no
+// comma or quote with it.
+TEST(CsvTable, StrayBytesStayInTheirCell) {
+    const struct {
+        const char* name;
+        std::string line;
+        Cells cells;
+    } cases[] = {
+        {"Latin-1 letter before a comma", "Caf\xE9,200,300", {"Caf\\xE9", "200", "300"}},
+        {"GBK cut before a comma", "B\xCF\xE0\xCF,50,7", {"B相\\xCF", "50", "7"}},
+        {"byte FF before a comma", "K\xFF,50,7", {"K\\xFF", "50", "7"}},
+        {"stray byte before a quoted field", "K\xE9,\"5,0\",7", {"K\\xE9", "5,0", "7"}},
+        {"stray byte before a closing quote", "\"K\xE9\",50", {"K\\xE9", "50"}},
+        {"stray byte before a doubled quote", "\"a\xE9\"\"b\",5", {"a\\xE9\"b", "5"}},
+        {"stray byte at the end of the line", "K1,50,B\xCF", {"K1", "50", "B\\xCF"}},
+        {"stray byte before CR LF", "K1,\xE9\r", {"K1", "\\xE9"}},
+        {"whole GBK characters beside a stray byte", "\xCF\xE0\xFF\xCF\xE0,1", {"相\\xFF相", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = parseCsv("id,power,length\n" + c.line + "\nK9,1,2\n");
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1].cells, c.cells);
+        EXPECT_EQ(rows[1].error, "");
+        EXPECT_EQ(rows[2].cells, (Cells{"K9", "1", "2"}));
+    }
+}
+
 // Rows come one at a time from pieces of any size, and a line too long to
 // hold is skipped to its end and reported.
 TEST(CsvTable, ReadsAsTheBytesCome) {

@@ -99,11 +99,11 @@ TEST_F(KelvaneCalcSource, ReportGainsOneBlockWithTheHandWorkedFigures) {
          {"  系统短路容量 S″kQ：无穷大", "  配电盘处相保回路阻抗 Zs：1.6480 + j9.4575 mΩ",
           "  截面：95 平方  满足", "  线路允许长度：208.6m ≥ 180.0m",
           "  线路末端单相短路电流：Id = 220V/|Zs+(0.4950+j0.1540)x180.0m| = 2243 A ≥ 1950 A",
-          "  Ik3 = 1.05x380V/(√3x|Zk|)：24.91 kA"}},
+          "  三相短路电流 Ik3：1.05x380V/(√3x|Zk|) = 24.91 kA"}},
         {"300 MVA",
          kTransformer + std::vector<std::string>{"--source-mva", "300"},
          {"  系统短路容量 S″kQ：300 MVA", "  线路允许长度：208.2m ≥ 180.0m",
-          "  Ik3 = 1.05x380V/(√3x|Zk|)：23.43 kA"}},
+          "  三相短路电流 Ik3：1.05x380V/(√3x|Zk|) = 23.43 kA"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -136,6 +137,13 @@ TEST_F(KelvaneCalc, OptionsReachTheReportAsTyped) {
                            "     375.20 A=335.00Ax0.70x40.00/25",
                            "B,校正后载流量/1.1 > 自动开关整定电流 ",
                            "     375.20A/1.1=341.09A<400A",
+                           // By the standard the type's air ratings, sampled at
+                           // 40 °C, take √((90 - 25) / (90 - 40)) = 1.140 at 25 °C:
+                           // 335 A x 0.7 x 1.140 = 267.37 A, / 1.1 = 243.06 A < 400 A.
+                           "",
+                           "注意：按标准的温度校正（GB 50217-2018 附录 D），载流量 = "
+                           "样本载流量x校正系数x√((θm-θa)/(θm-θs))，环境温度 25 °C 时没有截面满足 "
+                           "载流量/1.1 > 自动开关整定电流，截面 S = 120 平方 不满足。",
                        });
 }
 
@@ -442,8 +450,9 @@ TEST_F(KelvaneCalc, JsonIsAlwaysValid) {
     EXPECT_TRUE(linesOf(r.out).at(1).starts_with("K1,,630,")) << r.out;
 }
 
-// Batch files as RFC 4180 reads one-line records; results carry texts whole,
-// and a text a spreadsheet would run as a formula is written as text.
+// Batch files as RFC 4180 reads one-line records; results carry texts whole
+// (a NUL byte written as \x00), and a text a spreadsheet would run as a
+// formula is written as text, the breaker's as the id's.
 TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
     write("circuits.csv",
           "id,power,length\r\n"
@@ -452,7 +461,11 @@ TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
           "=HYPERLINK(\"http://x\"),50,100\r\n"
           "\"K\x1b[1m\",50,100\r\n"
           "\"K5\"x,50,100\r\n"
-          "-K6,50,100\r\n");
+          "-K6,50,100\r\n" +
+              std::string("K\0"
+                          "7,50,100\r\n",
+                          12));
+    write("breaker.csv", "id,breaker\nK8,+125\n");
     const ProcessResult r = run({"--batch", "circuits.csv", "yjv.txt"});
     EXPECT_EQ(r.status, 2);
     const std::string result = ",108.53,125,25,true,50,true,70,true,70,true,rating";
@@ -462,12 +475,53 @@ TEST_F(KelvaneCalc, BatchReadsEachLineOnItsOwn) {
                            "\"'=HYPERLINK(\"\"http://x\"\")\"" + result,
                            "K\x1b[1m" + result,
                            "'-K6" + result,
+                           "K\\x007" + result,
                        });
+    EXPECT_EQ(linesOf(run({"--batch", "breaker.csv", "yjv.txt"}).out).at(1),
+              "K8,108.53,'+125" + result.substr(11));
     expectLines(r.err, {
                            "kelvane-calc: circuits.csv:3: a quoted field is not closed on its line",
                            "kelvane-calc: circuits.csv:6: a quoted field goes on after its closing "
                            "quote",
                        });
+}
+
+// A row from a Western or a cut-off Chinese spreadsheet: a byte that is no
+// character stays in its cell (shown as \xHH) and every other cell is read
+// where it stands, so the row computes exactly as its clean twin does, or a
+// value that holds the byte is reported with its line.
+TEST_F(KelvaneCalc, StrayBytesDoNotShiftTheCells) {
+    write("stray.csv",
+          "id,power,length,phase\n"
+          "Caf\xE9,200,300,0\n"
+          "\"K\xFF\",20,150,B\xCF\xE0\n"
+          "\xB5\xE7\xC0,60,140,\"AB\xCF\xE0\"\n"
+          "K4,200\xE9,300,0\n"
+          "K5,50,100,\"C\xCF\"\n");
+    write("clean.csv",
+          "id,power,length,phase\n"
+          "Cafe,200,300,0\n"
+          "K,20,150,B相\n"
+          "X,60,140,AB相\n");
+    const ProcessResult r = run({"--batch", "stray.csv", "yjv.txt"});
+    const ProcessResult clean = run({"--batch", "clean.csv", "yjv.txt"});
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    const auto cleanRows = linesOf(clean.out);
+    ASSERT_EQ(cleanRows.size(), 4u);
+    const auto resultOf = [](const std::string& row) { return row.substr(row.find(',')); };
+    EXPECT_EQ(r.status, 2);
+    expectLines(r.out, {
+                           cleanRows[0],
+                           "Caf\\xE9" + resultOf(cleanRows[1]),
+                           "K\\xFF" + resultOf(cleanRows[2]),
+                           "电\\xC0" + resultOf(cleanRows[3]),
+                       });
+    const auto errors = linesOf(r.err);
+    ASSERT_EQ(errors.size(), 2u) << r.err;
+    EXPECT_TRUE(errors[0].starts_with("kelvane-calc: stray.csv:5: invalid --power \"200\\xE9\""))
+        << r.err;
+    EXPECT_TRUE(errors[1].starts_with("kelvane-calc: stray.csv:6: invalid --phase \"C\\xCF\""))
+        << r.err;
 }
 
 TEST_F(KelvaneCalc, BadUsageNamesTheOptionAndTheValue) {
@@ -759,7 +813,12 @@ TEST_F(KelvaneCalc, CoefficientFromTheTables) {
         const ProcessResult report = run(args);
         ASSERT_EQ(report.status, 0) << report.err;
         const auto lines = linesOf(report.out);
-        ASSERT_EQ(lines.size(), 19u) << report.out;
+        // The report, and in air (ratings sampled at 40 °C) the standard's warning.
+        ASSERT_GE(lines.size(), 19u) << report.out;
+        if (lines.size() > 19) {
+            EXPECT_EQ(lines[19], "");
+            EXPECT_TRUE(lines[20].starts_with("注意：按标准的温度校正")) << report.out;
+        }
         EXPECT_EQ(lines[3], "功率因素 Cos = 0.70   相位 : 三相   校正系数 = " + c.coefficient);
         EXPECT_EQ(lines[16], c.ratingLine);
 
@@ -926,6 +985,101 @@ TEST_F(KelvaneCalc, MessagesAreEnglish) {
     }
 }
 
+// The standard's temperature correction: at 10 °C in soil (ratings sampled at
+// 25 °C, θm 90 °C) K = √((90 - 10) / (90 - 25)) = 1.1094, where the documented
+// ratio is 25 / 10 = 2.5. With a 30 m line the documented criteria propose
+// 16 mm² (106 A x 0.7 x 2.5 = 185.5 A, / 1.1 = 168.6 A > 125 A); by the
+// standard 35 mm² gives 164 A x 1.1094 x 0.7 = 127.36 A, / 1.1 = 115.78 A,
+// and 50 mm² 196 A x 1.1094 x 0.7 = 152.21 A, / 1.1 = 138.37 A > 125 A.
+TEST_F(KelvaneCalc, TheStandardsRatingWarnsOfAProposalTooSmall) {
+    const std::vector<std::string> args = {"--temp", "10", "--length", "30", "yjv.txt"};
+    const ProcessResult r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 22u) << r.out;
+    EXPECT_EQ(lines[0], "用户: 计算结果: 截面 S = 16 平方");
+    EXPECT_EQ(lines[19], "");
+    EXPECT_EQ(lines[20],
+              "注意：按标准的温度校正（GB 50217-2018 附录 D），载流量 = "
+              "样本载流量x校正系数x√((θm-θa)/(θm-θs))，截面 S = 16 平方 偏小，应不小于 50 平方：");
+    EXPECT_EQ(lines[21], "     152.21 A=196.00Ax0.70x1.109，152.21A/1.1=138.37A>125A");
+
+    std::vector<std::string> json = args;
+    json.insert(json.end(), {"--format", "json"});
+    const QJsonObject doc =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run(json).out)).object();
+    const QJsonObject standard = doc["ratingStandard"].toObject();
+    EXPECT_EQ(standard["section"].toDouble(), 50);
+    EXPECT_EQ(standard["ok"].toBool(), true);
+    EXPECT_NEAR(doc["sections"].toArray()[3].toObject()["ratingStandard"].toDouble(),
+                152.20973384420287, 1e-9);
+    // Drop 16, sensitivity 16, the standard's rating 50: all checks from 50 mm².
+    EXPECT_EQ(doc["allChecks"].toObject()["section"].toDouble(), 50);
+    EXPECT_EQ(doc["chosen"].toObject()["section"].toDouble(), 16);  // as documented
+}
+
+// The protective conductor of a 3+1 type: the smaller core (120+70, 150+70,
+// 185+95), Table 54.2's minimum (60, 75, 92.5), and 150+70 below it: it
+// "needs the adiabatic check" until a current and time are given. 10 kA for
+// 0.2 s: 10000 x √0.2 / 143 = 31.27 mm², every core passes; 25 kA for 1 s:
+// 25000 / 143 = 174.83 mm², none does.
+TEST_F(KelvaneCalc, TheProtectiveConductorOfEverySection) {
+    write("YJV-0.6／1kV 3+1芯铜电缆.txt",
+          "120 41 4010 335 331 0.153 0.076 0.41 0.15 40 25 0.7 1.2 90\r\n"
+          "150 45 4900 380 370 0.124 0.075 0.39 0.15 40 25 0.7 1.2 90\r\n"
+          "185 50 6000 430 410 0.0991 0.074 0.30 0.15 40 25 0.7 1.2 90\r\n");
+    const struct {
+        std::vector<std::string> fault;
+        QJsonArray peOk;
+        bool allChecks;
+    } cases[] = {
+        {{}, {true, "adiabatic", true}, true},
+        {{"--sc-current", "10", "--clearing-time", "0.2"}, {true, true, true}, true},
+        {{"--sc-current", "25", "--clearing-time", "1"}, {false, false, false}, false},
+        // With a source the fault is the single-phase one at the start of the
+        // line: 1000 kVA, uk 6 %: |Zs| = |Z_T| = 0.06 x 400² / 1000 kVA =
+        // 9.6 mΩ, 220 V / 9.6 mΩ = 22917 A; for 0.2 s 22917 x √0.2 / 143 =
+        // 71.67 mm²: the 70 mm² cores fail, 95 mm² passes.
+        {{"--source-kva", "1000", "--source-uk", "6", "--source-pk", "10.3", "--clearing-time",
+          "0.2"},
+         {false, false, true},
+         true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"YJV-0.6／1kV 3+1芯铜电缆.txt", "--length", "10",
+                                         "--format", "json"};
+        args.insert(args.end(), c.fault.begin(), c.fault.end());
+        SCOPED_TRACE(c.fault.empty() ? "no fault" : c.fault[0] + " " + c.fault[1]);
+        const ProcessResult r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+        const QJsonArray sections = doc["sections"].toArray();
+        ASSERT_EQ(sections.size(), 3);
+        const double pe[] = {70, 70, 95}, minimum[] = {60, 75, 92.5};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject s = sections[i].toObject();
+            EXPECT_EQ(s["peSection"].toDouble(), pe[i]);
+            EXPECT_EQ(s["peMinSection"].toDouble(), minimum[i]);
+            EXPECT_EQ(s["peOk"], c.peOk[i]) << i;
+        }
+        EXPECT_EQ(doc["allChecks"].isObject(), c.allChecks);
+    }
+    // The text output warns of the proposal's core when it is in doubt. A
+    // breaker of 220 A: in soil at 25 °C 120 mm² gives 331 A x 0.7 / 1.1 =
+    // 210.6 A, 150 mm² 370 A x 0.7 / 1.1 = 235.5 A: 150 mm² is proposed.
+    const std::vector<std::string> proposal150 = {"YJV-0.6／1kV 3+1芯铜电缆.txt", "--length", "10",
+                                                  "--breaker", "220"};
+    auto lines = linesOf(run(proposal150).out);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "用户: 计算结果: 截面 S = 150 平方");
+    EXPECT_EQ(lines[20],
+              "注意：截面 S = 150 平方 的保护导体 70 平方 小于 IEC 60364-5-54 表 54.2 的 75 "
+              "平方，须按 543.1.2 作绝热校验（给出短路电流和开断时间）。");
+    std::vector<std::string> withFault = proposal150;
+    withFault.insert(withFault.end(), {"--sc-current", "10", "--clearing-time", "0.2"});
+    EXPECT_EQ(linesOf(run(withFault).out).size(), 19u);  // it passes: no warning
+}
+
 TEST_F(KelvaneCalc, ShortCircuitWithstand) {
     write("kvv.txt", kCableFile);
     const struct {
@@ -976,9 +1130,23 @@ TEST_F(KelvaneCalc, ShortCircuitWithstand) {
         QJsonObject withCheck =
             QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
         ASSERT_TRUE(withCheck.contains("withstand"));
+        // The fault reaches the protective conductor's check too.
         withCheck.remove("withstand");
-        EXPECT_EQ(withCheck,
-                  QJsonDocument::fromJson(QByteArray::fromStdString(plainJson.out)).object());
+        withCheck.remove("allChecks");
+        QJsonObject plainDoc =
+            QJsonDocument::fromJson(QByteArray::fromStdString(plainJson.out)).object();
+        plainDoc.remove("allChecks");
+        const auto withoutPeOk = [](QJsonObject doc) {
+            QJsonArray sections = doc["sections"].toArray();
+            for (auto&& s : sections) {
+                QJsonObject section = s.toObject();
+                section.remove("peOk");
+                s = section;
+            }
+            doc["sections"] = sections;
+            return doc;
+        };
+        EXPECT_EQ(withoutPeOk(withCheck), withoutPeOk(plainDoc));
     }
 }
 

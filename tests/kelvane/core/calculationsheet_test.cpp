@@ -176,19 +176,30 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
         return rows;
     };
     const CalculationSheet plain = calculationSheet(f.source);
-    EXPECT_EQ(basisRows(plain), (std::vector<std::string>{
-                                    "GB 50217-2018 电力工程电缆设计标准 导体截面的选择",
-                                    "GB 50054-2011 低压配电设计规范 第6.2.4条",
-                                    "GB 50054-2011 低压配电设计规范 第6.3.3条"}));
+    EXPECT_EQ(basisRows(plain),
+              (std::vector<std::string>{"GB 50217-2018 电力工程电缆设计标准 导体截面的选择",
+                                        "GB 50054-2011 低压配电设计规范 第6.2.4条",
+                                        "GB 50054-2011 低压配电设计规范 第6.3.3条"}));
 
     // 10 kA for 0.2 s on XLPE copper (k 143): 10000 × √0.2 / 143 = 31.27 mm²,
     // more than the 25 mm² proposed.
     const WithstandInputs withstand{
         10, 0.2L, WithstandK::forKind({ConductorMaterial::Copper, InsulationMaterial::Xlpe})};
-    f.source.withstand = SheetWithstand{withstand, checkWithstand(std::vector<float>{10, 16, 25},
-                                                                  withstand)};
-    f.source.coefficient = CorrectionCoefficient{
-        {{CoefficientFactor::Kind::Grouping, "B.52.17", "3 回路，直埋，相互接触", 0.7L}}, 0.7L, 0.7L, ""};
+    f.source.withstand =
+        SheetWithstand{withstand, checkWithstand(std::vector<float>{10, 16, 25}, withstand)};
+    // 0.80 × 1.12 / 1.412 = 0.6346, used rounded down: 0.63.
+    CorrectionCoefficient k;
+    k.factors = {{.kind = CoefficientFactor::Kind::Grouping,
+                  .table = "B.52.18",
+                  .description = "3 回路，直埋，间距 0.25 m",
+                  .value = 0.8L},
+                 {.kind = CoefficientFactor::Kind::SoilResistivity,
+                  .table = "B.52.16",
+                  .description = "土壤热阻 2 K·m/W",
+                  .value = 1.12L / 1.412L}};
+    k.exactProduct = 0.8L * 1.12L / 1.412L;
+    k.product = 0.63L;
+    f.source.coefficient = k;
     const CalculationSheet checked = calculationSheet(f.source);
     const std::vector<std::string> rows = basisRows(checked);
     EXPECT_EQ(rows.size(), 6u);
@@ -201,7 +212,40 @@ TEST(CalculationSheet, ChecksRunJoinTheWorkingAndTheBasis) {
     EXPECT_EQ(formulas[3].clause, "GB 50054-2011 第6.2.3条");
     const auto tables = blocksOf<SheetTable>(sectionNamed(checked, kSheetWorkingHeading));
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(tables[0].rows.at(0).at(0), "B.52.17");
+    EXPECT_EQ(tables[0].rows.at(0).at(0), "B.52.18");
+    EXPECT_EQ(tables[0].rows.at(1).at(2), "0.7932");
+    const auto paragraphs = blocksOf<SheetParagraph>(sectionNamed(checked, kSheetWorkingHeading));
+    ASSERT_GE(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[1].text,
+              "K = 0.80 × 0.7932 = 0.6346，向下取两位小数：K = 0.63"
+              "（GB/T 16895.6-2014 / IEC 60364-5-52:2009 附录B）");
+}
+
+// A check given as its table (the source's, the protective conductor's)
+// joins the working with its rows, verdict and clause, and the basis.
+TEST(CalculationSheet, CheckTablesJoinTheWorkingAndTheBasis) {
+    SheetFixture f;
+    f.source.checks.push_back({"三相短路电流",
+                               "IEC 60909-0:2016 第 6.3.3、7.1.1 条",
+                               {{"Ik3", "12.40 kA"}, {"ip", "26.1 kA"}},
+                               std::nullopt});
+    f.source.checks.push_back({"保护导体截面", "IEC 60364-5-54 表54.2", {{"S", "16 mm²"}}, false});
+    const CalculationSheet sheet = calculationSheet(f.source);
+    const SheetSection& working = sectionNamed(sheet, kSheetWorkingHeading);
+    const auto subheadings = blocksOf<SheetSubheading>(working);
+    ASSERT_GE(subheadings.size(), 2u);
+    EXPECT_EQ(subheadings[subheadings.size() - 2].text, "三相短路电流");
+    EXPECT_EQ(subheadings.back().text, "保护导体截面  不满足");
+    const auto tables = blocksOf<SheetTable>(working);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].rows,
+              (std::vector<std::vector<std::string>>{{"Ik3", "12.40 kA"}, {"ip", "26.1 kA"}}));
+    const auto paragraphs = blocksOf<SheetParagraph>(working);
+    EXPECT_EQ(paragraphs.back().text, "依据：IEC 60364-5-54 表54.2");
+    const SheetTable basis = blocksOf<SheetTable>(sectionNamed(sheet, kSheetBasisHeading)).at(0);
+    ASSERT_EQ(basis.rows.size(), 5u);
+    EXPECT_EQ(basis.rows[3], (std::vector<std::string>{"IEC 60909-0:2016 第 6.3.3、7.1.1 条", "",
+                                                       "三相短路电流"}));
 }
 
 TEST(CableDesignation, AsDesignersWriteIt) {

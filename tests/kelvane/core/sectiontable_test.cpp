@@ -40,11 +40,14 @@ TEST(SectionTable, CsvIsUtf8WithAByteOrderMarkAndCrLf) {
         {"1,5", 1e20L, 1e-5L, -3, false, true, false, false},
         {"240", 100.06L, 1234567.26L, 137.556L, true, true, true, true},
     };
-    EXPECT_EQ(sectionTableCsv("VV,特殊", in, rows),
-              "\xEF\xBB\xBF" + kHeader +
-                  "\"VV,特殊\",9.68,1.00,A相,44.00,100,10,100,4,空气,25,1,2.5,0,117.6,0.5,35.00,1,0,1\r\n"
-                  "\"VV,特殊\",9.68,1.00,A相,44.00,100,10,100,4,空气,25,1,\"1,5\",0,1E20,0.0,-3.00,0,1,0\r\n"
-                  "\"VV,特殊\",9.68,1.00,A相,44.00,100,10,100,4,空气,25,1,240,1,100.1,1234567.3,137.56,1,1,1\r\n");
+    EXPECT_EQ(
+        sectionTableCsv("VV,特殊", in, rows),
+        "\xEF\xBB\xBF" + kHeader +
+            "\"VV,特殊\",9.68,1.00,A相,44.00,100,10,100,4,空气,25,1,2.5,0,117.6,0.5,35.00,1,0,1\r\n"
+            "\"VV,特殊\",9.68,1.00,A相,44.00,100,10,100,4,空气,25,1,\"1,5\",0,1E20,0.0,-3.00,0,1,"
+            "0\r\n"
+            "\"VV,特殊\",9.68,1.00,A相,44.00,100,10,100,4,空气,25,1,240,1,100.1,1234567.3,137.56,1,"
+            "1,1\r\n");
     EXPECT_EQ(sectionTableCsv("VV", in, {}), "\xEF\xBB\xBF" + kHeader);
 }
 
@@ -76,12 +79,15 @@ TEST(SectionTable, FlagsAreThePointColoursAndTheSelectionsRatingTest) {
     }
 }
 
-// A section label comes from a cable file anyone can edit: one that a
-// spreadsheet would run as a formula is written as text, while a negative
+// A section label and a type name come from files anyone can edit: one that
+// a spreadsheet would run as a formula is written as text, while a negative
 // number stays a number.
 TEST(SectionTable, LabelsAreNoFormulas) {
-    const std::string csv = sectionTableCsv({{"=1+1", 1, 2, -3, true, true, true}});
-    EXPECT_TRUE(csv.ends_with("\r\n'=1+1,1,2,-3,1,1,1\r\n")) << csv;
+    const std::string csv = sectionTableCsv("=VV", enginetest::syntheticInputs(),
+                                            {{"=1+1", 1, 2, -3, true, true, true, false}});
+    EXPECT_TRUE(csv.ends_with("\r\n'=VV,9.68,1.00,A相,44.00,100,10,100,4,土壤,25,1,"
+                              "'=1+1,0,1.0,2.0,-3.00,1,1,1\r\n"))
+        << csv;
 }
 
 TEST(SectionTable, RefusesSeriesOfDifferentCalculations) {

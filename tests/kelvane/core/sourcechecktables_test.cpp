@@ -68,7 +68,8 @@ TEST(SourceCheckTables, WorkedExampleReadsAsTheDesignerChecksIt) {
     EXPECT_EQ(*valueOf(src, "系统短路容量 S″kQ"), "无穷大");
 
     const CheckTable ik3 = shortCircuitTable(source);
-    EXPECT_EQ(*valueOf(ik3, "Ik3 = 1.05x380V/(√3x|Zk|)"), "24.91 kA");
+    ASSERT_TRUE(valueOf(ik3, "三相短路电流 Ik3"));
+    EXPECT_EQ(*valueOf(ik3, "三相短路电流 Ik3"), "1.05x380V/(√3x|Zk|) = 24.91 kA");
 }
 
 // 120 mΩ typed for the board leave less than the 1950 A the trip needs: the

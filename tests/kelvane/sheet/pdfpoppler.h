@@ -26,9 +26,9 @@ inline std::optional<QString> run(const QString& program, const QStringList& arg
 
 // The pages of `pdf` as pdftotext -layout writes them.
 inline std::optional<QStringList> layoutPages(const QString& pdf) {
-    const auto text = run(QStringLiteral("pdftotext"),
-                          {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                           QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    const auto text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!text)
         return std::nullopt;
     QStringList pages = text->split(QLatin1Char('\f'));

@@ -19,7 +19,7 @@ using namespace kelvane;
 
 namespace {
 
-// Part of the sample library's YJV 4-core copper cable, 4 ... 120 mm².
+// Some sections of the sample library's YJV 4-core copper cable, 4 ... 120 mm².
 constexpr std::string_view kYjv =
     "4 13.6 270 42 45 5.8783 0.102 11.7565 0.204 30 25 0.7 1.2 90\r\n"
     "6 14.9 362 53 56 3.9274 0.097 7.8547 0.194 30 25 0.7 1.2 90\r\n"
@@ -111,7 +111,8 @@ class SheetWriterTest : public QObject {
 
     // The PDF of `parts`, read back as -layout pages; empty when it fails.
     QStringList written(const std::vector<sheet::SheetDocumentPart>& parts, const QString& name) {
-        const QByteArray pdf = sheet::calculationSheetsPdf(parts, kFooter, QStringLiteral("计算书"));
+        const QByteArray pdf =
+            sheet::calculationSheetsPdf(parts, kFooter, QStringLiteral("计算书"));
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
             return {};
@@ -139,23 +140,22 @@ class SheetWriterTest : public QObject {
             QVERIFY(pages[i].contains(QStringLiteral("2026-12-17")));
         }
         const QString first = pages.first();
-        for (const char* entry : {"低压电缆截面选择计算书", "YJV-0.6/1kV 4×", "工程名称",
-                                  "滨江花园二期", "子项", "3号楼配电", "设计阶段", "施工图设计",
-                                  "编号", "JS-DQ-0417", "计算", "李明", "校对", "王芳",
-                                  "2026-12-18", "审核", "赵强"}) {
+        for (const char* entry :
+             {"低压电缆截面选择计算书", "YJV-0.6/1kV 4×", "工程名称", "滨江花园二期", "子项",
+              "3号楼配电", "设计阶段", "施工图设计", "编号", "JS-DQ-0417", "计算", "李明", "校对",
+              "王芳", "2026-12-18", "审核", "赵强"}) {
             QVERIFY2(first.contains(QString::fromUtf8(entry)), entry);
         }
         const QString all = pages.join(QLatin1Char('\f'));
         qsizetype at = 0;
-        for (const char* heading :
-             {kSheetBasisHeading, kSheetInputsHeading, kSheetWorkingHeading,
-              kSheetConclusionHeading, kSheetChartHeading}) {
+        for (const char* heading : {kSheetBasisHeading, kSheetInputsHeading, kSheetWorkingHeading,
+                                    kSheetConclusionHeading, kSheetChartHeading}) {
             const qsizetype found = all.indexOf(QString::fromUtf8(heading), at);
             QVERIFY2(found >= 0, heading);
             at = found;
         }
-        for (const char* clause : {"GB 50054-2011", "第6.2.4条", "第6.3.3条", "第6.2.3条",
-                                   "GB 50217-2018", "表43A"}) {
+        for (const char* clause :
+             {"GB 50054-2011", "第6.2.4条", "第6.3.3条", "第6.2.3条", "GB 50217-2018", "表43A"}) {
             QVERIFY2(all.contains(QString::fromUtf8(clause)), clause);
         }
     }
@@ -200,7 +200,8 @@ class SheetWriterTest : public QObject {
         const QString title = QStringLiteral("低压电缆截面选择计算书");
         QVERIFY(both[one.size()].contains(QStringLiteral("地下车库")));
         QVERIFY(both[one.size()].contains(title));
-        for (qsizetype i = 0; i < one.size(); ++i) QVERIFY(!both[i].contains(QStringLiteral("地下车库")));
+        for (qsizetype i = 0; i < one.size(); ++i)
+            QVERIFY(!both[i].contains(QStringLiteral("地下车库")));
         QVERIFY(both.last().contains(QStringLiteral("第%1页 共%1页").arg(both.size())));
     }
 };

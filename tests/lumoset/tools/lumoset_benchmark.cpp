@@ -7,6 +7,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen lumoset_benchmark [--runs N] [rows ...]
 //
+// It also times the routes of the sort's order (lumoset/core/exchangesort)
+// on keys in memory, each against the route the same keys would take without
+// it, at the largest row count (docs/lumoset-sort.md).
+//
 // Every row count and value pattern runs N times (3 unless told), the row
 // counts of a pattern taking turns; the summary compares the medians: their
 // growth from the first row count to the last, and open against the plain
@@ -28,12 +32,14 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/numberformat.h"
 #include "lumoset/application.h"
 #include "lumoset/cablegridmodel.h"
+#include "lumoset/core/exchangesort.h"
 #include "lumoset/editorwindow.h"
 #include "qtcommon/testing/fakeuiservices.h"
 
@@ -245,6 +251,76 @@ Medians medians(const std::vector<Figures>& runs, double Time::*kind) {
     return {of(&Figures::open), of(&Figures::sort), of(&Figures::save), of(&Figures::parse)};
 }
 
+// Processor time of the sort's order of `keys`, in ms; the order is kept in
+// `order` so that two routes can be checked to agree.
+template <typename Key>
+double orderMs(const std::vector<Key>& keys, lumoset::RowOrder& order) {
+    const double before = processorMs();
+    order = lumoset::exchangeSortOrder(std::span<const Key>(keys));
+    return processorMs() - before;
+}
+
+// Each route of the sort against the one the same keys take without it:
+// median processor times of `runs` runs, and their ratio (the gain).
+bool sortRoutes(int rows, int runs) {
+    const auto n = static_cast<std::size_t>(rows);
+    std::mt19937 random(7);
+    // Every one of `different` keys, repeated, in random order.
+    auto keysOf = [&](std::size_t different) {
+        std::vector<double> keys(n);
+        for (std::size_t i = 0; i < n; ++i)
+            keys[i] = 1.5 + 0.25 * static_cast<double>(i % different);
+        std::shuffle(keys.begin(), keys.end(), random);
+        return keys;
+    };
+    std::vector<double> distinct(n);
+    for (std::size_t i = 0; i < n; ++i) distinct[i] = 1.5 + 0.01 * static_cast<double>(i);
+    std::vector<double> ascending = distinct;
+    std::vector<double> nearlyAscending = distinct;
+    if (n > 1)
+        std::swap(nearlyAscending[n - 2], nearlyAscending[n - 1]);
+    std::shuffle(distinct.begin(), distinct.end(), random);
+    const std::vector<long double> distinctExtended(distinct.begin(), distinct.end());
+    const std::vector<double> few = keysOf(lumoset::kMostKeysByRank);
+    const std::vector<double> oneMore = keysOf(lumoset::kMostKeysByRank + 1);
+
+    struct Route {
+        const char* name;
+        const char* against;
+        std::function<double(lumoset::RowOrder&)> route;
+        std::function<double(lumoset::RowOrder&)> without;
+        bool sameOrder;  // the two orders must agree
+    } routes[] = {
+        {"stable LSD radix sort", "comparison sort (std::sort of key and row)",
+         [&](auto& o) { return orderMs(distinct, o); },
+         [&](auto& o) { return orderMs(distinctExtended, o); }, true},
+        {"counting sort by rank", "radix sort (one different key more)",
+         [&](auto& o) { return orderMs(few, o); }, [&](auto& o) { return orderMs(oneMore, o); },
+         false},
+        {"keys already in order", "radix sort (the last two keys swapped)",
+         [&](auto& o) { return orderMs(ascending, o); },
+         [&](auto& o) { return orderMs(nearlyAscending, o); }, false},
+    };
+    std::printf("\nsort routes, %d keys in memory, medians of %d run%s by processor time\n", rows,
+                runs, runs == 1 ? "" : "s");
+    for (const Route& r : routes) {
+        std::vector<double> with, without;
+        for (int i = 0; i < runs; ++i) {
+            lumoset::RowOrder a, b;
+            with.push_back(r.route(a));
+            without.push_back(r.without(b));
+            if (r.sameOrder && !std::equal(a.begin(), a.end(), b.begin(), b.end())) {
+                std::fprintf(stderr, "%s: the two routes disagree\n", r.name);
+                return false;
+            }
+        }
+        const double w = median(with), wo = median(without);
+        std::printf("  %-24s %8.1f ms   against %-44s %8.1f ms   gain %5.1fx\n", r.name, w,
+                    r.against, wo, wo / std::max(w, 0.001));
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -321,5 +397,5 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("peak resident memory of the whole run: %.0f MiB\n", peakMiB());
-    return 0;
+    return sortRoutes(sizes.back(), runs) ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "kelvane/app/coefficientdialog.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,6 +16,7 @@
 #include "common/numbertext.h"
 #include "qtcommon/numerickeyfilter.h"
 #include "qtcommon/qstrings.h"
+#include "qtcommon/uiservices.h"
 
 namespace kelvane {
 
@@ -190,8 +191,25 @@ int TCoefficientDlg::mediumIndex() const {
 }
 
 // The tables for single-core circuits differ from those for multi-core
-// cables; the dialog starts with the type's kind.
+// cables: a kind other than the type's is taken only when the user says so.
 void TCoefficientDlg::cableKindChanged() {
+    const auto chosen = static_cast<CableKind>(m_cableKind->currentData().toInt());
+    if (chosen != m_typeKind) {
+        const bool single = m_typeKind == CableKind::SingleCore;
+        qtcommon::Question q;
+        q.caption = windowTitle();
+        q.icon = qtcommon::Question::Icon::Question;
+        q.text = QStringLiteral("电缆类型“%1”是%2，确实按%3查表吗？")
+                     .arg(m_typeName, single ? QStringLiteral("单芯电缆") : QStringLiteral("多芯电缆"),
+                          single ? QStringLiteral("多芯电缆") : QStringLiteral("单芯电缆"));
+        q.buttons = {QStringLiteral("是"), QStringLiteral("否")};
+        q.defaultButton = 1;
+        q.escapeButton = 1;
+        if (qtcommon::ui().ask(this, q) != 0) {
+            const QSignalBlocker quiet(m_cableKind);
+            m_cableKind->setCurrentIndex(m_cableKind->findData(static_cast<int>(m_typeKind)));
+        }
+    }
     arrangementChanged();
 }
 

@@ -34,6 +34,9 @@ class TCoefficientDlg : public QDialog {
     // The product of the factors shown; meaningful once the dialog is accepted.
     long double coefficient() const noexcept { return m_result.product; }
     const CorrectionCoefficient& result() const noexcept { return m_result; }
+    // How the cables are laid and grouped, as chosen (the soil resistivity is
+    // the soil factor's, in result()).
+    LayingGroup layingGroup() const { return group(); }
     // The laying medium the chosen arrangement lies in: 0 soil, 1 air. The
     // window sets its laying position to it with the coefficient, so the
     // factor is never applied to the other medium's rating.

@@ -1,0 +1,125 @@
+// Lumoset's grid over arbitrary bytes. Reading: a cable data file handed over
+// in pieces of arbitrary sizes fills the grid as reading it whole does, with
+// the same error. Tidy-up and sort: on a small grid of arbitrary cell texts,
+// tidyUp() turns every cell into a number, and sortBySection() leaves the rows
+// in exactly the order of the literal exchange sort the editor is defined by
+// (for each row b, every later row d exchanged with b when b's section is
+// greater), compared by the sections' values as extended floats.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/numbertext.h"
+#include "common/runtimeerror.h"
+#include "lumoset/core/cablegrid.h"
+#include "lumoset/core/gridfile.h"
+
+namespace {
+
+using lumoset::CableGrid;
+using lumoset::kColumnCount;
+
+std::vector<std::string> allCells(const CableGrid& grid) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < kColumnCount; ++c) cells.push_back(grid.cell(r, c));
+    return cells;
+}
+
+// Reads `bytes` into a grid, whole or in pieces; the grid and the error text.
+std::pair<std::vector<std::string>, std::string> readGrid(std::string_view bytes,
+                                                           std::size_t piece) {
+    CableGrid grid;
+    std::string error;
+    try {
+        if (piece == 0) {
+            lumoset::readGridRows(bytes, grid);
+        } else {
+            lumoset::GridFileReader reader(grid);
+            while (!reader.finished()) {
+                const std::span<char> space = reader.space();
+                const std::size_t n = std::min({space.size(), piece, bytes.size()});
+                std::memcpy(space.data(), bytes.data(), n);
+                bytes.remove_prefix(n);
+                reader.take(n, bytes.empty());
+            }
+        }
+    } catch (const common::RuntimeError& e) {
+        error = e.what();
+    }
+    return {allCells(grid), error};
+}
+
+void checkReading(std::string_view bytes, std::size_t piece) {
+    if (readGrid(bytes, 0) != readGrid(bytes, piece))
+        std::abort();
+}
+
+// The texts a fuzzed cell may hold: mostly numbers near each other, so that
+// equal sections and ties in value with different texts are common.
+std::string cellText(std::uint8_t a, std::uint8_t b) {
+    static constexpr const char* kTexts[] = {
+        "0", "1", "1.0", "01", "2.5", "2.50", "10", "1E1", "16", "-3", "", ".", "5.", "x",
+        "1e400", "0.1", "0.10000000000000001", "95", "1 ", " 2", "4.9E-324", "abc", "25", "35"};
+    constexpr std::size_t n = sizeof kTexts / sizeof kTexts[0];
+    if (a % 8 == 0)
+        return std::to_string(b);  // any small whole number
+    return kTexts[(a + 7u * b) % n];
+}
+
+void checkSort(const std::uint8_t* data, std::size_t size) {
+    const int rows = 1 + data[0] % 12;
+    if (size < 1 + 2 * static_cast<std::size_t>(rows))
+        return;
+    CableGrid grid;
+    for (int r = 1; r < rows; ++r) grid.insertEmptyRow(r);
+    for (int r = 0; r < rows; ++r) {
+        grid.setCell(r, 0, cellText(data[1 + 2 * r], data[2 + 2 * r]));
+        grid.setCell(r, 1, std::to_string(r));  // tells rows apart
+    }
+    grid.tidyUp();
+    std::vector<std::vector<std::string>> literal;
+    std::vector<long double> keys;
+    for (int r = 0; r < rows; ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < kColumnCount; ++c) row.push_back(grid.cell(r, c));
+        const std::optional<long double> key = common::parseNumberText(row[0]);
+        if (!key)
+            std::abort();  // the tidy-up leaves numbers only
+        keys.push_back(*key);
+        literal.push_back(std::move(row));
+    }
+    for (int b = 0; b < rows; ++b) {
+        for (int d = b + 1; d < rows; ++d) {
+            if (keys[b] > keys[d]) {
+                std::swap(keys[b], keys[d]);
+                std::swap(literal[b], literal[d]);
+            }
+        }
+    }
+    grid.sortBySection();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            if (grid.cell(r, c) != literal[r][c])
+                std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    if (data[0] & 0x80) {
+        checkSort(data + 1, size - 1);
+    } else {
+        const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+        checkReading(bytes, 1 + data[1] % 97);
+    }
+    return 0;
+}

@@ -250,7 +250,7 @@ class FileDialogTest : public QObject {
                  ReplaceAnswer::Cancel);
         QCOMPARE(text, QStringLiteral("电缆.txt 已存在。"));
         buttons.sort();
-        QCOMPARE(buttons, QStringList({"取消", "追加", "替换"}));
+        QCOMPARE(buttons, QStringList({"取消", "替换", "追加"}));
         QCOMPARE(answerWith([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }),
                  ReplaceAnswer::Cancel);
         const auto press = [](const QString& caption) {

@@ -305,6 +305,7 @@ class OutputTest : public QObject {
         setMemo({"截面 S = 70 平方"});
         QCOMPARE(::mkfifo(QFile::encodeName(outFile("pipe.txt")).constData(), 0600), 0);
         fake->saveFileAnswers = {outFile("pipe.txt")};
+        fake->questionAnswers = {QStringLiteral("替换")};  // it is there: asked first
         saveAt("btnSave", QTime(9, 0, 0));
         QCOMPARE(fake->errors, QStringList({"File access denied."}));
         QVERIFY(!face->saveFileChosen());

@@ -84,7 +84,11 @@ SheetTable inputsTable(const SheetSource& source) {
     table.rows.push_back({"计算功率", "Pjs", in.editPjsText, "kW"});
     table.rows.push_back({"功率因数", "cosφ", fixed(in.cosPhi, 2), ""});
     const DropScale scale = dropScale(in.phaseIndex);
-    table.rows.push_back({"相位", "", in.cmbPhaseText + "（" + scale.arrangement + "）", ""});
+    // Single-phase items name their phases only: say between which conductors.
+    table.rows.push_back(
+        {"相位", "",
+         in.phaseIndex == 0 ? in.cmbPhaseText : in.cmbPhaseText + "（" + scale.arrangement + "）",
+         ""});
     table.rows.push_back({"额定电压", "Un", scale.voltage, "V"});
     table.rows.push_back({"计算电流", "Ijs", loadCurrentText(in.Ijs), "A"});
     table.rows.push_back({"断路器整定电流", "Idz", in.cmbSwitchCurrentText, "A"});

@@ -413,8 +413,15 @@ void sheetBody(Flow& flow, const SheetDocumentPart& part, const Fonts& fonts) {
 
     for (const SheetSection& section : sheet.sections) {
         const QString heading = toQString(section.heading);
-        // A heading never stands alone at the foot of a page.
-        flow.needs(textHeight(flow, fonts.heading, flow.width(), heading) + flow.mm(30));
+        // A heading never stands alone at the foot of a page: it goes with
+        // 30 mm of its content, or with the whole chart it introduces.
+        qreal keep = flow.mm(30);
+        if (!section.blocks.empty() && std::holds_alternative<SheetChart>(section.blocks.front()) &&
+            part.chart) {
+            keep =
+                flow.width() * kChartPictureSize.height() / kChartPictureSize.width() + flow.mm(12);
+        }
+        flow.needs(textHeight(flow, fonts.heading, flow.width(), heading) + keep);
         flow.advance(flow.mm(2));
         drawText(flow, fonts.heading, 0, flow.width(), heading);
         flow.advance(flow.mm(2));

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +34,8 @@
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/titleblockdialog.h"
+#include "qtcommon/filedialog.h"
+#include "qtcommon/qstrings.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool save(const QPixmap& picture, const QString& file) {
 }
 
 // Types a name without extension into the dialog's name box, as a user does.
-void typeFileName(QFileDialog* dialog, const QString& name) {
+void typeFileName(qtcommon::FileDialog* dialog, const QString& name) {
     if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         box->setText(name);
 }
@@ -154,15 +155,15 @@ int main(int argc, char** argv) {
     bool fileDialogSeen = false;
     QTimer fileDialogPoll;
     QObject::connect(&fileDialogPoll, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<qtcommon::FileDialog*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible() || fileDialogSeen)
             return;
         fileDialogSeen = true;
-        d->setDirectory(out);
+        d->setFolder(qtcommon::toPath(out));
         QTest::qWait(700);
         ok = save(d->grab(), out + "/results-filedialog.png") && ok;
         typeFileName(d, QStringLiteral("report"));
-        static_cast<QDialog*>(d)->accept();  // Save, as the button does
+        d->accept();  // Save, as the button does
     });
     ok = chooseAndHandle<kelvane::TTitleBlockDlg>(
              c.JGMemo, "ExportPdf",
@@ -187,12 +188,12 @@ int main(int argc, char** argv) {
     for (int waited = 0; !fileDialogSeen && waited < 10000; waited += 50) QTest::qWait(50);
     fileDialogPoll.stop();
     QTest::qWait(300);
-    ok = chooseAndHandle<QFileDialog>(
+    ok = chooseAndHandle<qtcommon::FileDialog>(
              c.JGMemo, "ExportSections",
-             [&](QFileDialog* d) {
-                 d->setDirectory(out);
+             [&](qtcommon::FileDialog* d) {
+                 d->setFolder(qtcommon::toPath(out));
                  typeFileName(d, QStringLiteral("sections"));
-                 static_cast<QDialog*>(d)->accept();  // Save, as the button does
+                 d->accept();  // Save, as the button does
              }) &&
          ok;
     for (const char* file : {"report.pdf", "sections.csv"}) {

@@ -24,6 +24,7 @@
 #include "common/numbertext.h"
 #include "kelvane/app/reportprinter.h"
 #include "kelvane/core/cabletypeloader.h"
+#include "kelvane/core/designchecktables.h"
 #include "kelvane/core/sourcechecktables.h"
 #include "kelvane/core/sourcesensitivity.h"
 #include "qtcommon/handlerguard.h"
@@ -108,6 +109,40 @@ std::vector<CheckTable> checkTables(const CalculatedCable& cable, const SourceIn
     }
     if (withstand.check)
         tables.push_back(withstandTable(cables, cable.calculation, *withstand.check));
+
+    // The protective conductor: adiabatic for the withstand's clearing time,
+    // with the single-phase fault at the start of the line (220 V / |Zs|)
+    // when a source is given, else the withstand's current; else the table.
+    std::optional<PeFault> fault;
+    std::optional<WithstandK> k;
+    if (withstand.check) {
+        const WithstandInputs& w = withstand.check->inputs;
+        fault = PeFault{w.currentKA * 1000, w.timeS};
+        if (source.source) {
+            const long double zs = loopImpedance(*source.source).magnitude();  // mΩ
+            if (zs > 0)
+                fault->currentA = kPhaseVoltage * 1000 / zs;
+        }
+        k = w.k;
+    }
+    const PeChecks pe = checkProtectiveConductors(cables, cable.typeName, fault, k);
+    const StandardRating standard = standardRatings(cables, cable.inputs);
+    tables.push_back(protectiveConductorTable(cables, cable.calculation, pe));
+    tables.push_back(standardRatingTable(cables, cable.calculation, cable.inputs, standard));
+
+    AllChecksInputs all;
+    all.drop = {cable.calculation.dropIndex, cable.calculation.dropOk};
+    all.sensitivity = {cable.calculation.sensIndex, cable.calculation.sensOk};
+    if (source.source) {
+        const SourceSensitivity s =
+            checkSensitivityWithSource(cables, cable.inputs, loopImpedance(*source.source));
+        all.sensitivity = {s.index, s.ok};
+    }
+    all.standardRating = {standard.index, standard.ok};
+    if (withstand.check)
+        all.withstandIndex = withstand.check->result.firstIndex;
+    all.pe = &pe;
+    tables.push_back(allChecksTable(cables, indexMeetingAllChecks(all)));
     return tables;
 }
 

@@ -322,19 +322,27 @@ class ChecksTest : public QObject {
         calctesting::pressCalc(*face);
         const QStringList report = calctesting::memoLines(*face);
         QVERIFY(report.first().contains("截面 S = 70 平方"));
-        QMap<QString, QString> withstand;
+        QMap<QString, QString> withstand, pe;
         QString kind, tables;
         QVERIFY(withSourceDialog([&](QDialog& d) {
             kind = child<QComboBox>(&d, "cmbConductorInsulation")->currentText();
             typeInto(child<QLineEdit>(&d, "editShortCircuitCurrent"), "15");
             typeInto(child<QLineEdit>(&d, "editClearingTime"), "0.5");
             withstand = checkRows(d, "短路热稳定");
+            pe = checkRows(d, "保护导体");
             tables = checkTitles(d).join('|');
             QTest::mouseClick(child<QPushButton>(&d, "btnClose"), Qt::LeftButton);
         }));
         QCOMPARE(kind, QString("铜芯交联聚乙烯绝缘"));
-        // Without a source only the withstand is checked.
-        QCOMPARE(tables, QString("短路热稳定（k²S² ≥ I²t）：不满足"));
+        // Without a source the withstand, the protective conductor (the 4-core
+        // cable's fourth core, 70 mm²: 143 × 70 = 10010 < 10606.6 fails), the
+        // standard's rating (in soil at its sample temperature: K = 1, as
+        // documented) and all checks (95 mm² withstands, its core too).
+        QCOMPARE(tables, QString("短路热稳定（k²S² ≥ I²t）：不满足|保护导体：不满足|"
+                                 "按标准的温度校正载流量：满足|满足全部校验的最小截面：满足"));
+        QCOMPARE(pe["推荐截面的保护导体"], QString("70 mm²（电缆芯线）"));
+        QCOMPARE(pe["故障电流 I，开断时间 t"], QString("15000 A，0.5 s"));
+        QCOMPARE(pe["绝热校验 S ≥ √(I²t)/k"], QString("74.17 mm²，k = 143"));
         QCOMPARE(withstand["短路电流"], QString("15 kA（输入）"));
         QCOMPARE(withstand["k"], QString("143"));
         QCOMPARE(withstand["最小截面"], QString("74.17 mm²"));
@@ -427,7 +435,9 @@ class ChecksTest : public QObject {
             lineRemoved = checkRows(d, "按灵敏度选择");
         }));
         QCOMPARE(titles, QStringList({"上级电源", "按灵敏度选择，计入上级电源：满足",
-                                      "配电盘处三相短路电流（最大）"}));
+                                      "配电盘处三相短路电流（最大）", "保护导体：满足",
+                                      "按标准的温度校正载流量：满足",
+                                      "满足全部校验的最小截面：满足"}));
         QCOMPARE(infinite["截面"], QString("95 平方  满足"));
         QCOMPARE(infinite["线路允许长度"], QString("208.6m ≥ 180.0m"));
         QCOMPARE(infinite["线路末端单相短路电流"],

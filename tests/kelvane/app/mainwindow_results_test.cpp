@@ -26,7 +26,7 @@
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/titleblockdialog.h"
-#include "kelvane/app/withstanddialog.h"
+#include "kelvane/app/sourcedialog.h"
 #include "mainwindowtesting.h"
 #include "pdftext.h"
 #include "qtcommon/testing/fakeuiservices.h"
@@ -336,14 +336,14 @@ class ResultsTest : public QObject {
             QSKIP("pdftotext (poppler-utils) is not installed");
         pressCalc(*face);
         // The type's name "YJV" tells no insulation: the dialog asks for it.
-        dialogtesting::whenOpen<kelvane::TWithstandDlg>([](kelvane::TWithstandDlg* d) {
+        dialogtesting::whenOpen<kelvane::TSourceDlg>([](kelvane::TSourceDlg* d) {
             child<QLineEdit>(d, "editShortCircuitCurrent")->setText("8");
             child<QLineEdit>(d, "editClearingTime")->setText("0.1");
             auto* kind = child<QComboBox>(d, "cmbConductorInsulation");
             kind->setCurrentIndex(kind->findText("铜芯交联聚乙烯绝缘"));
             d->reject();
         });
-        QVERIFY(choose("ShortCircuitWithstand"));
+        QVERIFY(choose("SourceCheck"));
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 
         const auto sheetText = [&](const QString& name) {

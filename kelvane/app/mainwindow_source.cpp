@@ -8,6 +8,7 @@
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/sourcedialog.h"
 #include "kelvane/core/libraryscan.h"
+#include "kelvane/core/sourcechecktables.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvane {
@@ -28,8 +29,17 @@ void TfrmFace::SourceCheckClick() {
     TSourceDlg dialog(*m_lastCable, std::move(library), m_sourceInputs, this);
     dialog.exec();
     m_sourceInputs = dialog.inputs();
-    // The calculation sheet carries the withstand as the dialog last showed it.
+    // The calculation sheet carries the checks as the dialog last showed them;
+    // it works the withstand out itself.
     keepWithstandForSheet(dialog.checkedInputs());
+    if (m_sheetCalculation) {
+        m_sheetCalculation->checks.clear();
+        for (const CheckTable& table : dialog.tables()) {
+            if (table.title != kWithstandTableTitle) {
+                m_sheetCalculation->checks.push_back(table);
+            }
+        }
+    }
 }
 
 }  // namespace kelvane

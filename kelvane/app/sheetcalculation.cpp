@@ -22,6 +22,7 @@ QByteArray sheetPdf(const SheetCalculation& calculation, const TitleBlock& title
     source.result = &calculation.result;
     source.coefficient = calculation.coefficient;
     source.withstand = calculation.withstand;
+    source.checks = calculation.checks;
     const CalculationSheet sheet = calculationSheet(source);
 
     const CalculationInputs& in = calculation.inputs;

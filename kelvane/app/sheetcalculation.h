@@ -28,6 +28,9 @@ struct SheetCalculation {
     std::optional<CorrectionCoefficient> coefficient;
     // The withstand check, once the user has run it on this calculation.
     std::optional<SheetWithstand> withstand;
+    // The other tables of 上级电源与短路校验… as it last showed them on this
+    // calculation (source, protective conductor, standard rating, all checks).
+    std::vector<CheckTable> checks;
 };
 
 // The sheet of `calculation` as a PDF: `titleBlock` on its first page, `chart`

@@ -99,7 +99,7 @@ CheckTable withstandTable(const TCableString& cables, const Selection& selection
                           const WithstandCheck& c) {
     const float proposed = cables.GetRecord(selection.chosenIndex).section;
     const bool proposedOk = withstands(proposed, c.inputs);
-    CheckTable t{"短路热稳定（k²S² ≥ I²t）", kWithstandClause, {}, proposedOk};
+    CheckTable t{kWithstandTableTitle, kWithstandClause, {}, proposedOk};
     t.rows.push_back({"短路电流", c.currentFrom == WithstandCurrentFrom::Source
                                       ? formatFixed(c.inputs.currentKA, 2) + " kA（上级电源的 Ik3）"
                                       : formatGeneral(c.inputs.currentKA) + " kA（输入）"});

@@ -22,6 +22,8 @@ inline constexpr const char* kSourceClause = "IEC 60909-0:2016 第 6.2、6.3 条
 inline constexpr const char* kSensitivityClause = "GB 50054-2011 第 6.2.4 条";
 inline constexpr const char* kShortCircuitClause = "IEC 60909-0:2016 第 6.3.3、7.1.1 条";
 inline constexpr const char* kWithstandClause = "IEC 60364-4-43:2008 第 434.5.2 条，表 43A";
+// The withstand table's title: the calculation sheet works that check out itself.
+inline constexpr const char* kWithstandTableTitle = "短路热稳定（k²S² ≥ I²t）";
 
 // The source as given and Zs.
 CheckTable sourceTable(const Source& source);

@@ -362,12 +362,17 @@ class ResultsTest : public QObject {
         // 8 kA for 0.1 s, k 143: 8000 × √0.1 / 143 = 17.7 mm².
         QVERIFY(checked.contains("= 17.7 mm²"));
         QVERIFY(checked.contains("表43A"));
+        // The dialog's other tables join it too, the withstand only once.
+        QVERIFY(checked.contains("保护导体"));
+        QVERIFY(checked.contains("满足全部校验的最小截面"));
+        QVERIFY(!checked.contains("短路热稳定（"));
 
         pressCalc(*face);
         const QString fresh = sheetText("fresh.pdf");
         QVERIFY(fresh.contains("计算过程"));
         QVERIFY(!fresh.contains("短路热稳定校验"));
         QVERIFY(!fresh.contains("第6.2.3条"));
+        QVERIFY(!fresh.contains("保护导体"));
         QCOMPARE(fake->errors, QStringList());
     }
 

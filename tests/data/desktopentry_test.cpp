@@ -103,13 +103,16 @@ class DesktopEntryTest : public QObject {
         // name) with their launcher.
         QCOMPARE(entry.count(QStringLiteral("StartupWMClass")) ? entry.at("StartupWMClass") : QString(),
                  executable == "ohmara" ? QString() : executable);
-        // "Open with" offers Lumoset for a cable file, a plain .txt file.
-        const bool opensFiles = executable == "lumoset";
-        QCOMPARE(entry.at(QStringLiteral("Exec")).endsWith(QStringLiteral(" %f")), opensFiles);
+        // "Open with" offers Lumoset for a cable file, a plain .txt file, and
+        // the schedule for a board, a CSV file.
+        const QString opens = executable == "lumoset"         ? QStringLiteral("text/plain")
+                              : executable == "kelvane-board" ? QStringLiteral("text/csv")
+                                                              : QString();
+        QCOMPARE(entry.at(QStringLiteral("Exec")).endsWith(QStringLiteral(" %f")), !opens.isEmpty());
         QCOMPARE(entry.count(QStringLiteral("MimeType"))
-                     ? entry.at(QStringLiteral("MimeType")).split(';').contains("text/plain")
+                     ? entry.at(QStringLiteral("MimeType")).split(';').contains(opens)
                      : false,
-                 opensFiles);
+                 !opens.isEmpty());
 
         // Exactly one software-centre entry points at it, under its own id, and
         // provides the program under the entry's name.

@@ -232,7 +232,8 @@ std::string jsonText(const ComputedCircuit& c) {
     return JsonValue(std::move(doc)).dump() + "\n";
 }
 
-std::string governingText(const kelvane::Selection& r) {
+std::string governingText(const kelvane::Selection& r,
+                          const std::array<std::string_view, 3>& names) {
     std::string text;
     const auto add = [&](int index, std::string_view name) {
         if (index != r.chosenIndex)
@@ -241,9 +242,9 @@ std::string governingText(const kelvane::Selection& r) {
             text += '+';
         text += name;
     };
-    add(r.dropIndex, "drop");
-    add(r.sensIndex, "sensitivity");
-    add(r.ratingIndex, "rating");
+    add(r.dropIndex, names[0]);
+    add(r.sensIndex, names[1]);
+    add(r.ratingIndex, names[2]);
     return text;
 }
 

@@ -2,6 +2,7 @@
 // What kelvane-calc prints for one computed circuit: the report, the JSON
 // document, the loaded records and the result row of a batch.
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,9 +35,12 @@ std::string recordsText(const kelvane::TCableString& cables);
 // The JSON document of --format json, ended by LF.
 std::string jsonText(const ComputedCircuit& computed);
 
-// The criteria that give the proposed section, as output names them:
-// "drop", "sensitivity" and "rating", joined by "+" when several do.
-std::string governingText(const kelvane::Selection& selection);
+// The criteria that give the proposed section, named by `names` (drop,
+// sensitivity, rating; by default as kelvane-calc's output names them),
+// joined by "+" when several do.
+std::string governingText(const kelvane::Selection& selection,
+                          const std::array<std::string_view, 3>& names = {"drop", "sensitivity",
+                                                                          "rating"});
 
 // The columns a batch adds when its options ask for them: the coefficient
 // each row was computed with (laying options), the withstand check, and the

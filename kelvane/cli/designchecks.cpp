@@ -7,18 +7,6 @@
 #include "kelvane/core/sourceimpedance.h"
 
 namespace kelvanecalc {
-namespace {
-
-// Inserts `member` after the member named `after` (at the end when absent).
-void insertAfter(JsonValue::Object& object, std::string_view after,
-                 std::pair<std::string, JsonValue> member) {
-    auto at = std::find_if(object.begin(), object.end(),
-                           [&](const auto& m) { return m.first == after; });
-    object.insert(at == object.end() ? at : at + 1, std::move(member));
-}
-
-}  // namespace
-
 DesignChecks designChecks(const ComputedCircuit& c) {
     DesignChecks d;
     const kelvane::TCableString& cables = c.table.cables;

@@ -1,5 +1,6 @@
 #include "kelvane/cli/jsonvalue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -98,6 +99,13 @@ void JsonValue::write(std::string& out, int depth) const {
         indent(out, depth);
         out += '}';
     }
+}
+
+void insertAfter(JsonValue::Object& object, std::string_view after,
+                 std::pair<std::string, JsonValue> member) {
+    auto at = std::find_if(object.begin(), object.end(),
+                           [&](const auto& m) { return m.first == after; });
+    object.insert(at == object.end() ? at : at + 1, std::move(member));
 }
 
 }  // namespace kelvanecalc

@@ -3,6 +3,7 @@
 // their keys in insertion order so the output reads like the report.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -39,5 +40,10 @@ class JsonValue {
 // A JSON string literal for UTF-8 text; a byte that is not part of
 // well-formed UTF-8 becomes U+FFFD, so the document is always valid.
 std::string jsonString(const std::string& text);
+
+// Inserts `member` into `object` after the member named `after`, at the end
+// when there is none: added keys stand beside the keys they belong to.
+void insertAfter(JsonValue::Object& object, std::string_view after,
+                 std::pair<std::string, JsonValue> member);
 
 }  // namespace kelvanecalc

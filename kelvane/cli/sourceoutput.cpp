@@ -8,18 +8,6 @@
 #include "kelvane/core/sourcechecktables.h"
 
 namespace kelvanecalc {
-namespace {
-
-// Inserts `member` after the member named `after` (at the end when absent).
-void insertAfter(JsonValue::Object& object, std::string_view after,
-                 std::pair<std::string, JsonValue> member) {
-    auto at = std::find_if(object.begin(), object.end(),
-                           [&](const auto& m) { return m.first == after; });
-    object.insert(at == object.end() ? at : at + 1, std::move(member));
-}
-
-}  // namespace
-
 void addSourceSectionJson(JsonValue::Object& section, const kelvane::SourceSectionValues& v) {
     insertAfter(section, "sensOk", {"faultCurrent", v.faultCurrent});
     insertAfter(section, "faultCurrent", {"sensLengthWithSource", v.sensLength});

@@ -4,23 +4,13 @@
 #include <vector>
 
 #include "kelvane/cli/batchrow.h"
+#include "kelvane/cli/calcoutput.h"
 
 namespace kelvaneboard {
 namespace {
 
 std::string governingText(const kelvane::Selection& r) {
-    std::string text;
-    const auto add = [&](int index, std::string_view name) {
-        if (index != r.chosenIndex)
-            return;
-        if (!text.empty())
-            text += '+';
-        text += name;
-    };
-    add(r.dropIndex, "压降");
-    add(r.sensIndex, "灵敏度");
-    add(r.ratingIndex, "载流量");
-    return text;
+    return kelvanecalc::governingText(r, {"压降", "灵敏度", "载流量"});
 }
 
 }  // namespace

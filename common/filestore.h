@@ -66,8 +66,8 @@ using ByteProducer = std::function<void(const ByteWriter&)>;
 void replaceFileContents(const std::filesystem::path& path, const ByteProducer& produce);
 
 // Appends `bytes` to an existing regular file ("File not found" when it has
-// gone, "File access denied" for a pipe or device) and flushes them to disk. All or nothing: a write that fails part-way (a full
-// disk) cuts the file back to the length it had.
+// gone, "File access denied" for a pipe or device) and flushes them to disk. All or nothing: a
+// write that fails part-way (a full disk) cuts the file back to the length it had.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace common

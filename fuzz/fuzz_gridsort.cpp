@@ -34,7 +34,7 @@ std::vector<std::string> allCells(const CableGrid& grid) {
 
 // Reads `bytes` into a grid, whole or in pieces; the grid and the error text.
 std::pair<std::vector<std::string>, std::string> readGrid(std::string_view bytes,
-                                                           std::size_t piece) {
+                                                          std::size_t piece) {
     CableGrid grid;
     std::string error;
     try {
@@ -64,9 +64,30 @@ void checkReading(std::string_view bytes, std::size_t piece) {
 // The texts a fuzzed cell may hold: mostly numbers near each other, so that
 // equal sections and ties in value with different texts are common.
 std::string cellText(std::uint8_t a, std::uint8_t b) {
-    static constexpr const char* kTexts[] = {
-        "0", "1", "1.0", "01", "2.5", "2.50", "10", "1E1", "16", "-3", "", ".", "5.", "x",
-        "1e400", "0.1", "0.10000000000000001", "95", "1 ", " 2", "4.9E-324", "abc", "25", "35"};
+    static constexpr const char* kTexts[] = {"0",
+                                             "1",
+                                             "1.0",
+                                             "01",
+                                             "2.5",
+                                             "2.50",
+                                             "10",
+                                             "1E1",
+                                             "16",
+                                             "-3",
+                                             "",
+                                             ".",
+                                             "5.",
+                                             "x",
+                                             "1e400",
+                                             "0.1",
+                                             "0.10000000000000001",
+                                             "95",
+                                             "1 ",
+                                             " 2",
+                                             "4.9E-324",
+                                             "abc",
+                                             "25",
+                                             "35"};
     constexpr std::size_t n = sizeof kTexts / sizeof kTexts[0];
     if (a % 8 == 0)
         return std::to_string(b);  // any small whole number

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr std::string_view kFuzzed[] = {"circuits",         "trays",      "cores",
-                                        "formation",        "spacing",    "soil-resistivity",
-                                        "sc-current",       "clearing-time", "k"};
+constexpr std::string_view kFuzzed[] = {"circuits",   "trays",         "cores",
+                                        "formation",  "spacing",       "soil-resistivity",
+                                        "sc-current", "clearing-time", "k"};
 
 // The value of a text that is an optional sign and decimal digits, nothing
 // else; empty for any other text or one too large to matter.
@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         texts.set(*kelvanecalc::optionIndex("arrangement"), arrangements[pick].name);
     std::size_t i = 1;
     while (i < input.size()) {
-        const std::string_view name = kFuzzed[static_cast<unsigned char>(input[i]) %
-                                              (sizeof kFuzzed / sizeof kFuzzed[0])];
+        const std::string_view name =
+            kFuzzed[static_cast<unsigned char>(input[i]) % (sizeof kFuzzed / sizeof kFuzzed[0])];
         const std::size_t end = std::min(input.find('\0', i + 1), input.size());
         owned.emplace_back(input.substr(i + 1, end - i - 1));
         texts.set(*kelvanecalc::optionIndex(name), owned.back());
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto formation = texts.find("formation"))
                 if (!oneOf(*formation, {"touching", "spaced"}))
                     std::abort();
-            if (r.laying->soilGiven && !(g.soilResistivity > 0 &&
-                                         g.soilResistivity <= std::numeric_limits<double>::max()))
+            if (r.laying->soilGiven &&
+                !(g.soilResistivity > 0 && g.soilResistivity <= std::numeric_limits<double>::max()))
                 std::abort();
         }
         if (r.withstandRequest) {

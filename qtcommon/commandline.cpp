@@ -44,8 +44,7 @@ CommandLine infoRequest(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--")
             break;
-        if (argument == "--help" || argument == "-h" || argument == "--version" ||
-            argument == "-v")
+        if (argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v")
             return readCommandLine({argument}, false);
     }
     return line;
@@ -67,8 +66,8 @@ std::optional<int> answerCommandLine(const CommandLine& line, const std::string&
             std::printf("%s %s\n", program.c_str(), programVersion().c_str());
             return 0;
         case CommandLine::Action::Error:
-            std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(),
-                         line.error.c_str(), program.c_str());
+            std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), line.error.c_str(),
+                         program.c_str());
             return 2;
     }
     return 2;

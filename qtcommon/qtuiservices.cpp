@@ -86,12 +86,11 @@ QStringList QtUiServices::fontFamilies() {
 }
 
 int QtUiServices::ask(QWidget* parent, const Question& q) {
-    QMessageBox box(q.icon == Question::Icon::Warning ? QMessageBox::Warning
-                                                      : QMessageBox::Question,
-                    q.caption, q.text, QMessageBox::NoButton, parent);
+    QMessageBox box(
+        q.icon == Question::Icon::Warning ? QMessageBox::Warning : QMessageBox::Question, q.caption,
+        q.text, QMessageBox::NoButton, parent);
     QList<QPushButton*> buttons;
-    for (const QString& text : q.buttons)
-        buttons << box.addButton(text, QMessageBox::ActionRole);
+    for (const QString& text : q.buttons) buttons << box.addButton(text, QMessageBox::ActionRole);
     if (q.defaultButton >= 0 && q.defaultButton < buttons.size())
         box.setDefaultButton(buttons.at(q.defaultButton));
     if (q.escapeButton >= 0 && q.escapeButton < buttons.size())

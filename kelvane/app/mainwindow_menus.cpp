@@ -11,8 +11,8 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
-#include "kelvane/dialogs/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvane {

@@ -21,10 +21,9 @@ void TfrmFace::SourceCheckClick() {
     std::vector<LibraryType> library;
     const std::filesystem::path lib = qtcommon::toPath(libraryFolder());
     for (int i = 0; i < m_ui.cmbCableType->count(); ++i) {
-        library.push_back({m_ui.cmbCableType->itemText(i),
-                           listedCableTypeFile(lib, m_ui.cmbCableType->itemData(i)
-                                                        .toByteArray()
-                                                        .toStdString())});
+        library.push_back(
+            {m_ui.cmbCableType->itemText(i),
+             listedCableTypeFile(lib, m_ui.cmbCableType->itemData(i).toByteArray().toStdString())});
     }
     TSourceDlg dialog(*m_lastCable, std::move(library), m_sourceInputs, this);
     dialog.exec();

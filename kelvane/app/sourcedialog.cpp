@@ -54,8 +54,7 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QString& text, int
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     // A dialog's boxes take the editing shortcuts (Ctrl+A, the clipboard keys).
     box->installEventFilter(new qtcommon::NumericKeyFilter(
-        box, qtcommon::NumericKeyFilter::Tab::Passes,
-        qtcommon::NumericKeyFilter::Shortcuts::Pass));
+        box, qtcommon::NumericKeyFilter::Tab::Passes, qtcommon::NumericKeyFilter::Shortcuts::Pass));
     return box;
 }
 
@@ -196,10 +195,9 @@ TSourceDlg::TSourceDlg(const CalculatedCable& cable, std::vector<LibraryType> li
     const int em = fontMetrics().horizontalAdvance(QStringLiteral("校"));
 
     auto* left = new QVBoxLayout;
-    auto* type = named(new QLabel(QStringLiteral("电缆类型：") +
-                                      qtcommon::toQString(cable.typeName),
-                                  this),
-                       "labCableType");
+    auto* type =
+        named(new QLabel(QStringLiteral("电缆类型：") + qtcommon::toQString(cable.typeName), this),
+              "labCableType");
     type->setWordWrap(true);
     left->addWidget(type);
     left->addWidget(sourceBox());
@@ -234,8 +232,8 @@ TSourceDlg::TSourceDlg(const CalculatedCable& cable, std::vector<LibraryType> li
     scroll->setMinimumWidth(50 * em);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* copy = named(buttons->addButton(QStringLiteral("复制"), QDialogButtonBox::ActionRole),
-                       "btnCopy");
+    auto* copy =
+        named(buttons->addButton(QStringLiteral("复制"), QDialogButtonBox::ActionRole), "btnCopy");
     auto* print = named(buttons->addButton(QStringLiteral("打印…"), QDialogButtonBox::ActionRole),
                         "btnPrint");
     named(buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole), "btnClose");
@@ -267,10 +265,11 @@ QWidget* TSourceDlg::sourceBox() {
     auto* box = named(new QGroupBox(QStringLiteral("上级电源"), this), "grpSource");
     auto* layout = new QVBoxLayout(box);
     m_kind = new QButtonGroup(box);
-    auto* transformer = named(new QRadioButton(QStringLiteral("变压器（Dyn11，400 V）"), box),
-                              "radTransformer");
-    auto* loop = named(new QRadioButton(QStringLiteral("配电盘处相保回路阻抗（实测或上级计算）"), box),
-                       "radTypedLoop");
+    auto* transformer =
+        named(new QRadioButton(QStringLiteral("变压器（Dyn11，400 V）"), box), "radTransformer");
+    auto* loop =
+        named(new QRadioButton(QStringLiteral("配电盘处相保回路阻抗（实测或上级计算）"), box),
+              "radTypedLoop");
     m_kind->addButton(transformer, 0);
     m_kind->addButton(loop, 1);
 
@@ -281,9 +280,12 @@ QWidget* TSourceDlg::sourceBox() {
     m_uk = numberBox(m_transformerFields, "editSourceUk", {}, 6 * em);
     m_pk = numberBox(m_transformerFields, "editSourcePk", {}, 6 * em);
     m_mva = numberBox(m_transformerFields, "editSourceMva", {}, 6 * em);
-    tf->addRow(QStringLiteral("额定容量 S:"), withUnit(m_transformerFields, m_kva, QStringLiteral("kVA")));
-    tf->addRow(QStringLiteral("短路电压 uk:"), withUnit(m_transformerFields, m_uk, QStringLiteral("%")));
-    tf->addRow(QStringLiteral("负载损耗 ΔPk:"), withUnit(m_transformerFields, m_pk, QStringLiteral("kW")));
+    tf->addRow(QStringLiteral("额定容量 S:"),
+               withUnit(m_transformerFields, m_kva, QStringLiteral("kVA")));
+    tf->addRow(QStringLiteral("短路电压 uk:"),
+               withUnit(m_transformerFields, m_uk, QStringLiteral("%")));
+    tf->addRow(QStringLiteral("负载损耗 ΔPk:"),
+               withUnit(m_transformerFields, m_pk, QStringLiteral("kW")));
     tf->addRow(QStringLiteral("系统短路容量 S″kQ:"),
                withUnit(m_transformerFields, m_mva, QStringLiteral("MVA（不填为无穷大）")));
 
@@ -304,7 +306,8 @@ QWidget* TSourceDlg::sourceBox() {
 
 QWidget* TSourceDlg::upstreamBox() {
     const int em = fontMetrics().horizontalAdvance(QStringLiteral("校"));
-    auto* box = named(new QGroupBox(QStringLiteral("上级线路（电源至配电盘）"), this), "grpUpstream");
+    auto* box =
+        named(new QGroupBox(QStringLiteral("上级线路（电源至配电盘）"), this), "grpUpstream");
     auto* layout = new QVBoxLayout(box);
     m_upType = named(new QComboBox(box), "cmbUpstreamType");
     for (const LibraryType& t : m_library) m_upType->addItem(t.name);
@@ -445,8 +448,8 @@ void TSourceDlg::recompute() {
         const auto kva = numberIn(m_kva), uk = numberIn(m_uk), pk = numberIn(m_pk);
         const auto mva = numberIn(m_mva);
         if (kva && uk && pk && (mva || isBlank(m_mva)))
-            source.source = Source{.origin = Transformer{*kva, *uk, *pk, mva},
-                                   .upstream = m_upstream};
+            source.source =
+                Source{.origin = Transformer{*kva, *uk, *pk, mva}, .upstream = m_upstream};
         else
             source.problem = QStringLiteral("请输入变压器的额定容量、短路电压和负载损耗。");
     }
@@ -465,7 +468,8 @@ void TSourceDlg::recompute() {
     const auto current = withstandCurrent(typed, ik3);
     if (!isBlank(m_time) || typed) {
         if (!current) {
-            withstand.problem = QStringLiteral("热稳定校验：请输入短路电流（直接输入阻抗时没有 Ik3）。");
+            withstand.problem =
+                QStringLiteral("热稳定校验：请输入短路电流（直接输入阻抗时没有 Ik3）。");
         } else if (!time) {
             withstand.problem = QStringLiteral("热稳定校验：请输入开断时间。");
         } else if (m_conductor->currentIndex() < 0) {
@@ -476,8 +480,8 @@ void TSourceDlg::recompute() {
             if (const std::string why = withstandInputProblem(in); !why.empty()) {
                 withstand.problem = QStringLiteral("热稳定校验：") + qtcommon::toQString(why);
             } else {
-                withstand.check = WithstandCheck{
-                    in, current->from, checkWithstand(sectionsOf(*m_cable.cables), in)};
+                withstand.check = WithstandCheck{in, current->from,
+                                                 checkWithstand(sectionsOf(*m_cable.cables), in)};
             }
         }
     }
@@ -503,9 +507,9 @@ void TSourceDlg::showTables() {
         delete item;
     }
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
-        m_results->insertWidget(static_cast<int>(i) + 1,
-                                tableBox(m_tables[i], m_results->parentWidget(),
-                                         static_cast<int>(i)));
+        m_results->insertWidget(
+            static_cast<int>(i) + 1,
+            tableBox(m_tables[i], m_results->parentWidget(), static_cast<int>(i)));
     }
 }
 
@@ -520,8 +524,8 @@ void TSourceDlg::printClick() {
     setReportMargins(printer);
     if (!qtcommon::ui().choosePrinter(this, printer))
         return;
-    const QString text = qtcommon::toQString("电缆类型：" + m_cable.typeName + "\n\n" +
-                                             checkTablesText(m_tables));
+    const QString text =
+        qtcommon::toQString("电缆类型：" + m_cable.typeName + "\n\n" + checkTablesText(m_tables));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

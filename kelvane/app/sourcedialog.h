@@ -38,7 +38,7 @@ namespace kelvane {
 
 // What the checks need of a completed calculation.
 struct CalculatedCable {
-    std::string typeName;  // the cable type, as the type box showed it
+    std::string typeName;                        // the cable type, as the type box showed it
     std::shared_ptr<const TCableString> cables;  // a copy of its sections, table order
     CalculationInputs inputs;
     CalculationResult calculation;

@@ -251,8 +251,9 @@ std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts,
         throw UsageError("--k needs --clearing-time");
     if (!sourceGivesIk3 && (!current || !time)) {
         if (source && !current)  // a typed loop impedance
-            throw UsageError("--clearing-time and --k need --sc-current: a loop impedance typed "
-                             "with --source-r and --source-x gives no Ik3");
+            throw UsageError(
+                "--clearing-time and --k need --sc-current: a loop impedance typed "
+                "with --source-r and --source-x gives no Ik3");
         throw UsageError(current ? "--sc-current needs --clearing-time"
                          : time  ? "--clearing-time needs --sc-current"
                                  : "--k needs --sc-current and --clearing-time");

@@ -45,13 +45,12 @@ class RunError : public std::runtime_error {
 // short-circuit check, the source options (source-kva ... upstream) describe
 // the source upstream of the board.
 inline constexpr std::array<std::string_view, 31> kOptionNames{
-    "power",      "cos",           "phase",      "breaker",    "ki",
-    "length",     "drop",          "medium",     "temp",       "coef",
-    "user",       "arrangement",   "circuits",   "trays",      "cores",
-    "formation",  "spacing",       "soil-resistivity",         "sc-current",
-    "clearing-time", "k",          "source-kva", "source-uk",  "source-pk",
-    "source-mva", "source-r",      "source-x",   "upstream",   "cable",
-    "type",       "lib"};
+    "power",      "cos",           "phase",    "breaker",    "ki",        "length",
+    "drop",       "medium",        "temp",     "coef",       "user",      "arrangement",
+    "circuits",   "trays",         "cores",    "formation",  "spacing",   "soil-resistivity",
+    "sc-current", "clearing-time", "k",        "source-kva", "source-uk", "source-pk",
+    "source-mva", "source-r",      "source-x", "upstream",   "cable",     "type",
+    "lib"};
 inline constexpr std::size_t kCircuitOptionCount = 28;
 
 enum class CableOption : std::size_t { Cable = kCircuitOptionCount, Type, Lib };

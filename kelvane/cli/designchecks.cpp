@@ -38,9 +38,8 @@ DesignChecks designChecks(const ComputedCircuit& c) {
     }
     in.standardRating = {d.standard.index, d.standard.ok};
     if (c.circuit.withstand) {
-        in.withstandIndex = kelvane::checkWithstand(kelvane::sectionsOf(cables),
-                                                    *c.circuit.withstand)
-                                .firstIndex;
+        in.withstandIndex =
+            kelvane::checkWithstand(kelvane::sectionsOf(cables), *c.circuit.withstand).firstIndex;
     }
     in.pe = &d.pe;
     d.allChecks = kelvane::indexMeetingAllChecks(in);
@@ -57,7 +56,8 @@ void addSectionChecksJson(JsonValue::Object& section, const DesignChecks& d, std
                  ? JsonValue("adiabatic")
                  : JsonValue(*pe.verdict == kelvane::PeVerdict::Passes);
     }
-    section.emplace_back("peSection", pe.conductor ? JsonValue(pe.conductor->section) : JsonValue());
+    section.emplace_back("peSection",
+                         pe.conductor ? JsonValue(pe.conductor->section) : JsonValue());
     section.emplace_back("peMinSection", pe.minSection);
     section.emplace_back("peOk", std::move(ok));
 }
@@ -80,8 +80,8 @@ void addChecksJson(JsonValue::Object& doc, const DesignChecks& d,
 }
 
 std::string checksWarningText(const DesignChecks& d, const ComputedCircuit& c) {
-    std::vector<std::string> lines = kelvane::standardRatingWarningLines(
-        d.standard, c.result, c.table.cables, c.circuit.inputs);
+    std::vector<std::string> lines =
+        kelvane::standardRatingWarningLines(d.standard, c.result, c.table.cables, c.circuit.inputs);
     for (std::string& line :
          kelvane::protectiveConductorWarningLines(d.pe, c.result.chosenIndex, c.table.cables))
         lines.push_back(std::move(line));

@@ -103,8 +103,8 @@ void JsonValue::write(std::string& out, int depth) const {
 
 void insertAfter(JsonValue::Object& object, std::string_view after,
                  std::pair<std::string, JsonValue> member) {
-    auto at = std::find_if(object.begin(), object.end(),
-                           [&](const auto& m) { return m.first == after; });
+    auto at =
+        std::find_if(object.begin(), object.end(), [&](const auto& m) { return m.first == after; });
     object.insert(at == object.end() ? at : at + 1, std::move(member));
 }
 

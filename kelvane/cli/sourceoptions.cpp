@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kTransformerOptions[] = {"source-kva", "source-uk", "source-pk"};
 
 [[noreturn]] void invalid(std::string_view name, std::string_view text, std::string_view why) {
-    throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) + "\": " +
-                     std::string(why));
+    throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) +
+                     "\": " + std::string(why));
 }
 
 long double positiveOption(std::string_view name, std::string_view text,
@@ -61,8 +61,9 @@ kelvane::Impedance typedLoopOf(const OptionTexts& texts) {
 
 // TYPE:SECTION:LENGTH, split at the last two colons.
 UpstreamRequest upstreamOf(std::string_view text) {
-    const auto expected = "expected TYPE:SECTION:LENGTH (a cable type, one of its sections in "
-                          "mm² and a length in m)";
+    const auto expected =
+        "expected TYPE:SECTION:LENGTH (a cable type, one of its sections in "
+        "mm² and a length in m)";
     const auto second = text.rfind(':');
     const auto first = second == std::string_view::npos || second == 0
                            ? std::string_view::npos
@@ -97,8 +98,9 @@ std::optional<SourceRequest> sourceRequest(const OptionTexts& texts) {
         if (texts.find("source-mva"))
             throw UsageError("--source-mva needs --source-kva, --source-uk and --source-pk");
         if (upstream) {
-            throw UsageError("--upstream needs a source: --source-kva, --source-uk and "
-                             "--source-pk, or --source-r and --source-x");
+            throw UsageError(
+                "--upstream needs a source: --source-kva, --source-uk and "
+                "--source-pk, or --source-r and --source-x");
         }
         return std::nullopt;
     }
@@ -150,10 +152,11 @@ void resolveSource(ResolvedCircuit& circuit, const OptionTexts& texts, CableTabl
         }
         if (found < 0) {
             std::string sections;
-            for (const std::string& s : table.sectionTexts) sections += (sections.empty() ? "" : ", ") + s;
-            invalid("upstream", line.text, "the type has no section " +
-                                               common::formatGeneral(line.section) +
-                                               " (it has " + sections + ")");
+            for (const std::string& s : table.sectionTexts)
+                sections += (sections.empty() ? "" : ", ") + s;
+            invalid("upstream", line.text,
+                    "the type has no section " + common::formatGeneral(line.section) + " (it has " +
+                        sections + ")");
         }
         source.upstream.push_back({line.typeName, cables.GetRecord(found), line.length});
     }

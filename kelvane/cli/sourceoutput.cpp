@@ -16,11 +16,12 @@ void addSourceSectionJson(JsonValue::Object& section, const kelvane::SourceSecti
 void addSourceJson(JsonValue::Object& doc, const kelvane::Source& source,
                    const kelvane::TCableString& cables, const kelvane::SourceSensitivity& s) {
     const auto ik3 = kelvane::threePhaseFaultCurrent(source);
-    const auto sections = std::find_if(doc.begin(), doc.end(),
-                                       [](const auto& m) { return m.first == "sections"; });
-    doc.insert(sections, {"source", JsonValue::Object{{"R", s.loop.R},
-                                                      {"X", s.loop.X},
-                                                      {"Ik3", ik3 ? JsonValue(*ik3) : JsonValue()}}});
+    const auto sections =
+        std::find_if(doc.begin(), doc.end(), [](const auto& m) { return m.first == "sections"; });
+    doc.insert(sections,
+               {"source", JsonValue::Object{{"R", s.loop.R},
+                                            {"X", s.loop.X},
+                                            {"Ik3", ik3 ? JsonValue(*ik3) : JsonValue()}}});
     insertAfter(doc, "sens",
                 {"sensWithSource", JsonValue::Object{{"index", s.index},
                                                      {"section", cables.GetRecord(s.index).section},
@@ -28,8 +29,9 @@ void addSourceJson(JsonValue::Object& doc, const kelvane::Source& source,
 }
 
 void addCurrentFrom(JsonValue::Object& withstand, kelvane::WithstandCurrentFrom from) {
-    insertAfter(withstand, "current",
-                {"currentFrom", from == kelvane::WithstandCurrentFrom::Source ? "source" : "typed"});
+    insertAfter(
+        withstand, "current",
+        {"currentFrom", from == kelvane::WithstandCurrentFrom::Source ? "source" : "typed"});
 }
 
 void appendSourceColumns(std::string& out, const ResolvedCircuit& circuit,

@@ -28,8 +28,7 @@ void addCurrentFrom(JsonValue::Object& withstand, kelvane::WithstandCurrentFrom 
 // ",sensWithSourceSection,faultCurrent" of a batch row: the smallest section
 // passing with the source and its line-end current; both empty when none
 // passes or the row has no source.
-void appendSourceColumns(std::string& out, const ResolvedCircuit& circuit,
-                         const CableTable& table);
+void appendSourceColumns(std::string& out, const ResolvedCircuit& circuit, const CableTable& table);
 
 // The block printed after the report: a blank line, then the tables of the
 // source, the sensitivity with it, Ik3 and (when asked for) the withstand,

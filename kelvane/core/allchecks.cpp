@@ -63,8 +63,8 @@ std::vector<std::string> protectiveConductorWarningLines(const PeChecks& pe, int
                         " 平方，须按 543.1.2 作绝热校验（给出短路电流和开断时间）。");
     } else {
         lines.push_back(head + " 不满足绝热校验（IEC 60364-5-54 543.1.2）：S ≥ √(I²t)/k = " +
-                        common::formatFixed(*c.adiabaticSection, 2) + " 平方，k = " +
-                        common::formatGeneral(c.k) + "。");
+                        common::formatFixed(*c.adiabaticSection, 2) +
+                        " 平方，k = " + common::formatGeneral(c.k) + "。");
     }
     return lines;
 }

@@ -37,7 +37,12 @@ constexpr std::string_view kDuctsNoteEnglish =
 constexpr ArrangementInfo kArrangements[] = {
     {Arrangement::Bunched, "bunched", "成束敷设（空气中、表面上或封闭）", false, false,
      kEnclosedNote, kEnclosedNoteEnglish},
-    {Arrangement::SingleLayerWall, "wall", "单层敷设在墙面、地面或无孔托盘上", false, false, {},
+    {Arrangement::SingleLayerWall,
+     "wall",
+     "单层敷设在墙面、地面或无孔托盘上",
+     false,
+     false,
+     {},
      {}},
     {Arrangement::SingleLayerCeiling, "ceiling", "单层固定在天花板下", false, false, {}, {}},
     {Arrangement::PerforatedTray, "tray", "有孔托盘（水平）", false, true, {}, {}},
@@ -140,7 +145,8 @@ Reading groupInAir(int item, int circuits) {
                std::to_string(grid.columns.back()) + " 个不再折减，按 " +
                std::to_string(grid.columns.back()) + " 个查表）";
     } else {
-        return refused(beyondText(grid, grid.columns, circuits, unit, "circuits or multi-core cables"));
+        return refused(
+            beyondText(grid, grid.columns, circuits, unit, "circuits or multi-core cables"));
     }
     const std::optional<double> value = grid.cell(0, *column);
     return {printed(*value), grid.table, gridName(grid) + "，" + read, {}};
@@ -178,9 +184,9 @@ Reading onTrays(const LayingGroup& g) {
         // B.52.17 items 4 and 5: one layer on a perforated tray or a ladder,
         // no further reduction for more than nine multi-core cables.
         column = grid.columns.size() - 1;
-        read = std::to_string(g.circuits) + " " + std::string(unit) + "（表 B.52.17 第 4、5 项：单层超过 " +
-               std::to_string(grid.columns.back()) + " 根不再折减，按 " +
-               std::to_string(grid.columns.back()) + " 根查表）";
+        read = std::to_string(g.circuits) + " " + std::string(unit) +
+               "（表 B.52.17 第 4、5 项：单层超过 " + std::to_string(grid.columns.back()) +
+               " 根不再折减，按 " + std::to_string(grid.columns.back()) + " 根查表）";
     } else {
         const std::string beyondNine =
             multiCore ? (g.trays > 1 ? "; more than nine cables are covered on one tray only"
@@ -197,16 +203,18 @@ Reading onTrays(const LayingGroup& g) {
     const int columnKey = grid.columns[*column];
     const std::optional<double> value = grid.cell(*row, *column);
     if (!value) {
-        return refused(noValueText(
-            grid,
-            std::to_string(rowKey) + " " + std::string(trayUnit) + "、每层 " +
-                std::to_string(columnKey) + " " + std::string(unit),
-            std::to_string(rowKey) + " " + std::string(trayUnitEnglish) + " of " +
-                std::to_string(columnKey) + " " + std::string(unitEnglish) +
-                (multiCore ? " spaced" : " touching") + " (a dash)"));
+        return refused(
+            noValueText(grid,
+                        std::to_string(rowKey) + " " + std::string(trayUnit) + "、每层 " +
+                            std::to_string(columnKey) + " " + std::string(unit),
+                        std::to_string(rowKey) + " " + std::string(trayUnitEnglish) + " of " +
+                            std::to_string(columnKey) + " " + std::string(unitEnglish) +
+                            (multiCore ? " spaced" : " touching") + " (a dash)"));
     }
-    return {printed(*value), grid.table,
-            gridName(grid) + "，" + countText(g.trays, rowKey, trayUnit) + "，每层 " + read, {}};
+    return {printed(*value),
+            grid.table,
+            gridName(grid) + "，" + countText(g.trays, rowKey, trayUnit) + "，每层 " + read,
+            {}};
 }
 
 Reading inGround(const LayingGroup& g) {
@@ -284,8 +292,8 @@ std::string resistivityRange(const iec60364::ResistivityRow& row) {
 }
 
 std::string resistivityRangeEnglish(const iec60364::ResistivityRow& row) {
-    return "the range of table " + std::string(row.table) + ", " +
-           number(row.resistivity.front()) + " to " + number(row.resistivity.back()) + " K·m/W";
+    return "the range of table " + std::string(row.table) + ", " + number(row.resistivity.front()) +
+           " to " + number(row.resistivity.back()) + " K·m/W";
 }
 
 }  // namespace
@@ -316,7 +324,7 @@ long double roundCoefficientDown(long double product) {
 
 iec60364::CableKind cableKindOfType(std::string_view typeName) {
     return typeName.find("单芯") != std::string_view::npos ? CableKind::SingleCore
-                                                          : CableKind::MultiCore;
+                                                           : CableKind::MultiCore;
 }
 
 std::optional<long double> typeSoilResistivity(const TCableString& cables) {

@@ -106,7 +106,7 @@ struct CorrectionCoefficient {
     // decimals (roundCoefficientDown), so the window's box and kelvane-calc
     // show the value that is used.
     long double product = 0;
-    std::string refusal;  // why the tables give no coefficient; empty when they do
+    std::string refusal;           // why the tables give no coefficient; empty when they do
     std::string refusalEnglish;    // the same in English, for kelvane-calc
     long double exactProduct = 0;  // the product before rounding
     bool ok() const noexcept { return refusal.empty(); }

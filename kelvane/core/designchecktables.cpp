@@ -22,7 +22,8 @@ CheckTable protectiveConductorTable(const TCableString& cables, const Selection&
     const PeCheck& c = pe.sections[static_cast<std::size_t>(i)];
     const std::string phase = cables.SectionText(i) + " mm²";
     if (!c.conductor) {
-        t.rows.push_back({"保护导体", "电缆类型名称未说明芯数构成（如 3+1芯、4芯、单芯），无法校验"});
+        t.rows.push_back(
+            {"保护导体", "电缆类型名称未说明芯数构成（如 3+1芯、4芯、单芯），无法校验"});
         return t;
     }
     t.rows.push_back({"推荐截面的保护导体",
@@ -30,11 +31,12 @@ CheckTable protectiveConductorTable(const TCableString& cables, const Selection&
                           (c.conductor->separate ? "（另敷单芯电缆，紧贴敷设）" : "（电缆芯线）")});
     t.rows.push_back({"表 54.2 最小截面（相导体 " + phase + "）", mm2(c.minSection)});
     if (pe.fault && c.adiabaticSection) {
-        t.rows.push_back({"故障电流 I，开断时间 t",
-                          common::formatFixed(pe.fault->currentA, 0) + " A，" +
-                              common::formatGeneral(pe.fault->timeS) + " s"});
-        t.rows.push_back({"绝热校验 S ≥ √(I²t)/k", common::formatFixed(*c.adiabaticSection, 2) + " mm²" +
-                                                    "，k = " + common::formatGeneral(c.k)});
+        t.rows.push_back(
+            {"故障电流 I，开断时间 t", common::formatFixed(pe.fault->currentA, 0) + " A，" +
+                                           common::formatGeneral(pe.fault->timeS) + " s"});
+        t.rows.push_back({"绝热校验 S ≥ √(I²t)/k", common::formatFixed(*c.adiabaticSection, 2) +
+                                                       " mm²" +
+                                                       "，k = " + common::formatGeneral(c.k)});
     }
     switch (*c.verdict) {
         case PeVerdict::Passes:
@@ -58,16 +60,17 @@ CheckTable standardRatingTable(const TCableString& cables, const Selection& sele
     CheckTable t{"按标准的温度校正载流量", kStandardRatingClause, {}, std::nullopt};
     t.rows.push_back({"校正后载流量", "样本载流量 x 校正系数 x √((θm-θa)/(θm-θs))"});
     if (!standard.anyRating()) {
-        t.rows.push_back({"结论", "环境温度 " + std::to_string(in.ambientTemperature) +
-                                      " °C 不低于电缆的最高工作温度（或数据文件未给出），无法校正"});
+        t.rows.push_back(
+            {"结论", "环境温度 " + std::to_string(in.ambientTemperature) +
+                         " °C 不低于电缆的最高工作温度（或数据文件未给出），无法校正"});
         return t;
     }
     if (standard.ok) {
         const long double rating = *standard.ratings[static_cast<std::size_t>(standard.index)];
         t.rows.push_back({"满足 载流量/1.1 > 整定电流 的最小截面",
                           cables.SectionText(standard.index) + " mm²，" +
-                              common::formatFixed(rating, 2) + " A/1.1 = " +
-                              common::formatFixed(rating / 1.1L, 2) + " A > " +
+                              common::formatFixed(rating, 2) +
+                              " A/1.1 = " + common::formatFixed(rating / 1.1L, 2) + " A > " +
                               in.cmbSwitchCurrentText + " A"});
     } else {
         t.rows.push_back({"满足 载流量/1.1 > 整定电流 的最小截面", "没有截面满足"});
@@ -80,8 +83,9 @@ CheckTable standardRatingTable(const TCableString& cables, const Selection& sele
 
 CheckTable allChecksTable(const TCableString& cables, std::optional<int> index) {
     CheckTable t{"满足全部校验的最小截面", "", {}, index.has_value()};
-    t.rows.push_back({"压降、灵敏度、按标准的载流量、热稳定、保护导体",
-                      index ? cables.SectionText(*index) + " mm²" : std::string("没有截面全部满足")});
+    t.rows.push_back(
+        {"压降、灵敏度、按标准的载流量、热稳定、保护导体",
+         index ? cables.SectionText(*index) + " mm²" : std::string("没有截面全部满足")});
     return t;
 }
 

@@ -6,17 +6,16 @@
 namespace kelvane {
 namespace {
 
-constexpr long double kStandardSections[] = {1.5L, 2.5L, 4,   6,   10,  16,  25,
-                                             35,   50,   70,  95,  120, 150, 185,
-                                             240,  300,  400, 500, 630};
+constexpr long double kStandardSections[] = {1.5L, 2.5L, 4,   6,   10,  16,  25,  35,  50, 70,
+                                             95,   120,  150, 185, 240, 300, 400, 500, 630};
 
 // The combinations cable makers list (GB/T 12706 catalogues). From 25 to
 // 300 mm² they are the library's; above 35 mm² they are half the phase
 // section, as Table 54.2 asks, except 150 + 70 (5 mm² short) and 400 + 185.
 // Those, and the small ones below 25 mm², need the adiabatic check.
 constexpr ReducedCorePair kReducedCores[] = {
-    {4, 2.5L},  {6, 4},    {10, 6},    {16, 10},  {25, 16},   {35, 16},   {50, 25},  {70, 35},
-    {95, 50},   {120, 70}, {150, 70},  {185, 95}, {240, 120}, {300, 150}, {400, 185},
+    {4, 2.5L}, {6, 4},    {10, 6},   {16, 10},  {25, 16},   {35, 16},   {50, 25},   {70, 35},
+    {95, 50},  {120, 70}, {150, 70}, {185, 95}, {240, 120}, {300, 150}, {400, 185},
 };
 
 // The whole number at the start of `text` and what follows it.
@@ -100,8 +99,8 @@ std::optional<CoreMakeUp> coreMakeUpFromTypeName(std::string_view typeName) {
 
 std::optional<ProtectiveConductor> protectiveConductor(CoreMakeUp makeUp, long double phase) {
     if (makeUp.reduced > 0) {
-        const bool known = (makeUp.full == 3 && makeUp.reduced <= 2) ||
-                           (makeUp.full == 4 && makeUp.reduced == 1);
+        const bool known =
+            (makeUp.full == 3 && makeUp.reduced <= 2) || (makeUp.full == 4 && makeUp.reduced == 1);
         const std::optional<long double> reduced = reducedCoreSection(phase);
         if (!known || !reduced)
             return std::nullopt;

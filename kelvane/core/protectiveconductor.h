@@ -90,8 +90,8 @@ struct PeCheck {
     long double minSection = 0;                    // Table 54.2, unrounded
     // With a fault: √(I²t) / k with the protective conductor's k.
     std::optional<long double> adiabaticSection;
-    long double k = 0;                  // that k, when a fault is given
-    std::optional<PeVerdict> verdict;   // empty when `conductor` is
+    long double k = 0;                 // that k, when a fault is given
+    std::optional<PeVerdict> verdict;  // empty when `conductor` is
 };
 
 // Checks the protective conductor beside a phase conductor of `phase` mm².

@@ -34,7 +34,8 @@ const std::string kHeaderRest = common::utf8ToGbk("次保存计算结果 ");
 // The line that starts at `from`, without its LF or CR LF; `from` moves past it.
 std::string_view nextLine(std::string_view bytes, std::size_t& from) {
     const std::size_t end = bytes.find('\n', from);
-    std::string_view line = bytes.substr(from, end == std::string_view::npos ? bytes.npos : end - from);
+    std::string_view line =
+        bytes.substr(from, end == std::string_view::npos ? bytes.npos : end - from);
     from = end == std::string_view::npos ? bytes.size() : end + 1;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);

@@ -32,9 +32,9 @@ std::string kiloAmps(long double a) {
 CheckTable sourceTable(const Source& source) {
     CheckTable t{"上级电源", kSourceClause, {}, std::nullopt};
     if (const auto* tr = std::get_if<Transformer>(&source.origin)) {
-        t.rows.push_back({"变压器", formatGeneral(tr->ratedKVA) + " kVA，uk = " +
-                                        formatGeneral(tr->ukPercent) + " %，ΔPk = " +
-                                        formatGeneral(tr->lossesKW) + " kW，Dyn11，400 V"});
+        t.rows.push_back(
+            {"变压器", formatGeneral(tr->ratedKVA) + " kVA，uk = " + formatGeneral(tr->ukPercent) +
+                           " %，ΔPk = " + formatGeneral(tr->lossesKW) + " kW，Dyn11，400 V"});
         t.rows.push_back({"变压器阻抗 Z_T", mOhm(transformerImpedance(*tr))});
         t.rows.push_back({"系统短路容量 S″kQ",
                           tr->networkMVA ? formatGeneral(*tr->networkMVA) + " MVA" : "无穷大"});
@@ -67,7 +67,8 @@ CheckTable sensitivityWithSourceTable(const TCableString& cables, const Calculat
     }
     const SourceSectionValues& v = s.sections[static_cast<std::size_t>(s.index)];
     const CableRecord record = cables.GetRecord(s.index);
-    t.rows.push_back({"截面", cables.SectionText(s.index) + " 平方" + (s.ok ? "  满足" : "  不满足")});
+    t.rows.push_back(
+        {"截面", cables.SectionText(s.index) + " 平方" + (s.ok ? "  满足" : "  不满足")});
     t.rows.push_back({"线路允许长度", formatFixed(v.sensLength, 1) + "m" + (s.ok ? " ≥ " : " < ") +
                                           formatFixed(in.lineLength, 1) + "m"});
     t.rows.push_back({"线路末端单相短路电流",
@@ -90,8 +91,8 @@ CheckTable shortCircuitTable(const Source& source) {
     }
     t.rows.push_back({"阻抗校正系数 K_T", formatFixed(transformerCorrection(*tr), 4)});
     t.rows.push_back({"正序阻抗 Zk", mOhm(*z) + "（K_T·Z_T + Z_Q + 上级线路，R1 取 20 °C）"});
-    t.rows.push_back({"三相短路电流 Ik3",
-                      "1.05x380V/(√3x|Zk|) = " + kiloAmps(*threePhaseFaultCurrent(source))});
+    t.rows.push_back(
+        {"三相短路电流 Ik3", "1.05x380V/(√3x|Zk|) = " + kiloAmps(*threePhaseFaultCurrent(source))});
     return t;
 }
 
@@ -109,14 +110,15 @@ CheckTable withstandTable(const TCableString& cables, const Selection& selection
         k += "（截面大于 300 mm²）";
     t.rows.push_back({"k", k});
     t.rows.push_back({"最小截面", formatFixed(c.result.minSection, 2) + " mm²"});
-    t.rows.push_back({"本类型满足的最小截面",
-                      c.result.firstIndex >= 0
-                          ? sectionText(cables.GetRecord(c.result.firstIndex).section)
-                          : std::string("本类型没有满足的截面")});
+    t.rows.push_back(
+        {"本类型满足的最小截面", c.result.firstIndex >= 0
+                                     ? sectionText(cables.GetRecord(c.result.firstIndex).section)
+                                     : std::string("本类型没有满足的截面")});
     t.rows.push_back({"推荐截面", sectionText(proposed) + (proposedOk ? "，满足" : "，不满足")});
     const int all = indexMeetingAllFour(selection, c.result);
-    t.rows.push_back({"四项均满足的最小截面", all >= 0 ? sectionText(cables.GetRecord(all).section)
-                                                        : std::string("本类型没有四项均满足的截面")});
+    t.rows.push_back({"四项均满足的最小截面", all >= 0
+                                                  ? sectionText(cables.GetRecord(all).section)
+                                                  : std::string("本类型没有四项均满足的截面")});
     return t;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace kelvane {
 namespace {
 
@@ -96,8 +95,7 @@ long double transformerCorrection(const Transformer& t) {
 }
 
 Impedance upstreamLoopImpedance(const UpstreamLine& line) {
-    return line.length *
-           Impedance{static_cast<long double>(line.record.Rphp), line.record.Xphp};
+    return line.length * Impedance{static_cast<long double>(line.record.Rphp), line.record.Xphp};
 }
 
 long double r1At20(const UpstreamLine& line) {
@@ -106,9 +104,8 @@ long double r1At20(const UpstreamLine& line) {
     if (!(theta > 20))
         return r1;  // no operating temperature given: take R1 as it stands
     const auto kind = conductorInsulationFromTypeName(line.typeName);
-    const long double alpha = kind && kind->conductor == ConductorMaterial::Copper
-                                  ? kAlphaCopper
-                                  : kAlphaAluminium;
+    const long double alpha =
+        kind && kind->conductor == ConductorMaterial::Copper ? kAlphaCopper : kAlphaAluminium;
     return r1 / (1 + alpha * (theta - 20));
 }
 

@@ -29,8 +29,8 @@ long double lineEndFaultCurrent(const Impedance& source, const Impedance& phpPer
 
 long double permittedLengthWithSource(const Impedance& source, const Impedance& phpPerMetre,
                                       long double tripCurrent) {
-    const long double zphp = std::sqrt(phpPerMetre.X * phpPerMetre.X +
-                                       phpPerMetre.R * phpPerMetre.R);
+    const long double zphp =
+        std::sqrt(phpPerMetre.X * phpPerMetre.X + phpPerMetre.R * phpPerMetre.R);
     if (source.R == 0 && source.X == 0) {
         // The engine's sensLength in its own order of operations.
         return common::checkedDivide(kPhaseMillivolts, zphp * tripCurrent);
@@ -48,8 +48,7 @@ long double permittedLengthWithSource(const Impedance& source, const Impedance& 
 }
 
 SourceSensitivity checkSensitivityWithSource(const TCableString& cables,
-                                             const CalculationInputs& in,
-                                             const Impedance& source) {
+                                             const CalculationInputs& in, const Impedance& source) {
     SourceSensitivity r;
     r.loop = source;
     const auto setting = common::parseNumberText(in.cmbSwitchCurrentText);

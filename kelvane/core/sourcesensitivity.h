@@ -34,9 +34,9 @@ struct SourceSectionValues {
 };
 
 struct SourceSensitivity {
-    Impedance loop;                // Zs
-    long double tripCurrent = 0;   // 1.3 × Ki × setting, A
-    bool sourceTooLarge = false;   // |Zs| alone leaves less than tripCurrent
+    Impedance loop;                             // Zs
+    long double tripCurrent = 0;                // 1.3 × Ki × setting, A
+    bool sourceTooLarge = false;                // |Zs| alone leaves less than tripCurrent
     std::vector<SourceSectionValues> sections;  // table order
     // The first section passing, as criterion 2 reads its own; the last
     // section and false when none passes.

@@ -59,10 +59,11 @@ std::vector<std::string> standardRatingWarningLines(const StandardRating& standa
         return lines;
     const std::string chosen = cables.SectionText(selection.chosenIndex);
     if (!standard.ok) {
-        lines.push_back("注意：按标准的温度校正（GB 50217-2018 附录 D），载流量 = "
-                        "样本载流量x校正系数x√((θm-θa)/(θm-θs))，环境温度 " +
-                        ambient + " °C 时没有截面满足 载流量/1.1 > 自动开关整定电流，截面 S = " +
-                        chosen + " 平方 不满足。");
+        lines.push_back(
+            "注意：按标准的温度校正（GB 50217-2018 附录 D），载流量 = "
+            "样本载流量x校正系数x√((θm-θa)/(θm-θs))，环境温度 " +
+            ambient + " °C 时没有截面满足 载流量/1.1 > 自动开关整定电流，截面 S = " + chosen +
+            " 平方 不满足。");
         return lines;
     }
     const int i = standard.index;
@@ -70,11 +71,12 @@ std::vector<std::string> standardRatingWarningLines(const StandardRating& standa
     const long double k = *standardTemperatureFactor(
         cables.GetRecord(i).maxTemp, cables.SampleTemp(i, in.mediumIndex),
         static_cast<long double>(in.ambientTemperature));
-    lines.push_back("注意：按标准的温度校正（GB 50217-2018 附录 D），载流量 = "
-                    "样本载流量x校正系数x√((θm-θa)/(θm-θs))，截面 S = " +
-                    chosen + " 平方 偏小，应不小于 " + cables.SectionText(i) + " 平方：");
-    lines.push_back("     " + common::formatFixed(rating, 2) + " A=" +
-                    common::formatFixed(cables.Rating(i, in.mediumIndex), 2) + "Ax" +
+    lines.push_back(
+        "注意：按标准的温度校正（GB 50217-2018 附录 D），载流量 = "
+        "样本载流量x校正系数x√((θm-θa)/(θm-θs))，截面 S = " +
+        chosen + " 平方 偏小，应不小于 " + cables.SectionText(i) + " 平方：");
+    lines.push_back("     " + common::formatFixed(rating, 2) +
+                    " A=" + common::formatFixed(cables.Rating(i, in.mediumIndex), 2) + "Ax" +
                     in.editCoefficientText + "x" + common::formatFixed(k, 3) + "，" +
                     common::formatFixed(rating, 2) + "A/1.1=" +
                     common::formatFixed(rating / 1.1L, 2) + "A>" + in.cmbSwitchCurrentText + "A");

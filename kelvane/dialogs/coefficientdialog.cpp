@@ -107,9 +107,9 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, const QString& type
         qtcommon::toQString(common::formatGeneral(typeRho && *typeRho > 0 ? *typeRho : 2.5L)));
     m_soil->setMaximumWidth(6 * em);
     m_soil->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_soil->installEventFilter(new qtcommon::NumericKeyFilter(
-        m_soil, qtcommon::NumericKeyFilter::Tab::Passes,
-        qtcommon::NumericKeyFilter::Shortcuts::Pass));
+    m_soil->installEventFilter(
+        new qtcommon::NumericKeyFilter(m_soil, qtcommon::NumericKeyFilter::Tab::Passes,
+                                       qtcommon::NumericKeyFilter::Shortcuts::Pass));
     m_typeSoil = named(new QLabel(laying), "labTypeSoil");
     m_typeSoil->setText(typeRho ? QStringLiteral("K·m/W（电缆数据按 %1 K·m/W）")
                                       .arg(qtcommon::toQString(common::formatGeneral(*typeRho)))
@@ -175,8 +175,7 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, const QString& type
 
     connect(m_arrangement, &QComboBox::currentIndexChanged, this,
             &TCoefficientDlg::arrangementChanged);
-    connect(m_cableKind, &QComboBox::currentIndexChanged, this,
-            &TCoefficientDlg::cableKindChanged);
+    connect(m_cableKind, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::cableKindChanged);
     for (QSpinBox* spin : {m_circuits, m_trays}) {
         connect(spin, &QSpinBox::valueChanged, this, &TCoefficientDlg::recompute);
     }
@@ -199,9 +198,10 @@ void TCoefficientDlg::cableKindChanged() {
         qtcommon::Question q;
         q.caption = windowTitle();
         q.icon = qtcommon::Question::Icon::Question;
-        q.text = QStringLiteral("电缆类型“%1”是%2，确实按%3查表吗？")
-                     .arg(m_typeName, single ? QStringLiteral("单芯电缆") : QStringLiteral("多芯电缆"),
-                          single ? QStringLiteral("多芯电缆") : QStringLiteral("单芯电缆"));
+        q.text =
+            QStringLiteral("电缆类型“%1”是%2，确实按%3查表吗？")
+                .arg(m_typeName, single ? QStringLiteral("单芯电缆") : QStringLiteral("多芯电缆"),
+                     single ? QStringLiteral("多芯电缆") : QStringLiteral("单芯电缆"));
         q.buttons = {QStringLiteral("是"), QStringLiteral("否")};
         q.defaultButton = 1;
         q.escapeButton = 1;

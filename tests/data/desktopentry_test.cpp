@@ -101,14 +101,16 @@ class DesktopEntryTest : public QObject {
         QCOMPARE(entry.at(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0), executable);
         // Docks group the windows (WM_CLASS instance: the program file's
         // name) with their launcher.
-        QCOMPARE(entry.count(QStringLiteral("StartupWMClass")) ? entry.at("StartupWMClass") : QString(),
-                 executable == "ohmara" ? QString() : executable);
+        QCOMPARE(
+            entry.count(QStringLiteral("StartupWMClass")) ? entry.at("StartupWMClass") : QString(),
+            executable == "ohmara" ? QString() : executable);
         // "Open with" offers Lumoset for a cable file, a plain .txt file, and
         // the schedule for a board, a CSV file.
         const QString opens = executable == "lumoset"         ? QStringLiteral("text/plain")
                               : executable == "kelvane-board" ? QStringLiteral("text/csv")
                                                               : QString();
-        QCOMPARE(entry.at(QStringLiteral("Exec")).endsWith(QStringLiteral(" %f")), !opens.isEmpty());
+        QCOMPARE(entry.at(QStringLiteral("Exec")).endsWith(QStringLiteral(" %f")),
+                 !opens.isEmpty());
         QCOMPARE(entry.count(QStringLiteral("MimeType"))
                      ? entry.at(QStringLiteral("MimeType")).split(';').contains(opens)
                      : false,

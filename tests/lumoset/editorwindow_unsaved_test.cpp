@@ -134,8 +134,7 @@ class FrmSJKUnsavedTest : public QObject {
             QCOMPARE(readAll(m_file), kFile);
             return;
         }
-        QCOMPARE(readAll(m_file), answer == "保存" ? QByteArray("2.50 " + kFile.mid(3))
-                                                   : kFile);
+        QCOMPARE(readAll(m_file), answer == "保存" ? QByteArray("2.50 " + kFile.mid(3)) : kFile);
         if (way == "btnExit" || way == "close box") {
             QVERIFY(!m->window.isVisible());
         } else if (way == "btnNew") {

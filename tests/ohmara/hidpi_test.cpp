@@ -7,8 +7,8 @@
 #include <set>
 
 #include "ohmara/borderfill.h"
-#include "ohmara/core/bandstate.h"
 #include "ohmara/calculatorwindow.h"
+#include "ohmara/core/bandstate.h"
 #include "ohmara/geometry.h"
 #include "ohmara/imagebox.h"
 #include "ohmara/pictures.h"

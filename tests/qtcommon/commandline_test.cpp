@@ -19,19 +19,18 @@ class CommandLineTest : public QObject {
         QTest::newRow("nothing") << QStringList{} << true << int(Action::Run) << "";
         QTest::newRow("a file") << QStringList{"cable.txt"} << true << int(Action::Run)
                                 << "cable.txt";
-        QTest::newRow("help wins over a file") << QStringList{"a.txt", "--help"} << true
-                                               << int(Action::Help) << "";
+        QTest::newRow("help wins over a file")
+            << QStringList{"a.txt", "--help"} << true << int(Action::Help) << "";
         QTest::newRow("short version") << QStringList{"-v"} << true << int(Action::Version) << "";
         QTest::newRow("a file named like an option after --")
             << QStringList{"--", "--help"} << true << int(Action::Run) << "--help";
-        QTest::newRow("a lone dash is a file name") << QStringList{"-"} << true << int(Action::Run)
-                                                    << "-";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << true << int(Action::Error)
-                                        << "";
-        QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << true
-                                   << int(Action::Error) << "";
-        QTest::newRow("no file taken") << QStringList{"a.txt"} << false << int(Action::Error)
-                                       << "";
+        QTest::newRow("a lone dash is a file name")
+            << QStringList{"-"} << true << int(Action::Run) << "-";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << true << int(Action::Error) << "";
+        QTest::newRow("two files")
+            << QStringList{"a.txt", "b.txt"} << true << int(Action::Error) << "";
+        QTest::newRow("no file taken") << QStringList{"a.txt"} << false << int(Action::Error) << "";
     }
     void arguments() {
         QFETCH(QStringList, arguments);

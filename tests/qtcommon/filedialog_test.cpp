@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 

@@ -28,11 +28,11 @@
 #include <memory>
 
 #include "kelvane/app/application.h"
-#include "kelvane/dialogs/coefficientdialog.h"
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/sourcedialog.h"
 #include "kelvane/core/libraryscan.h"
 #include "kelvane/core/startinputs.h"
+#include "kelvane/dialogs/coefficientdialog.h"
 
 namespace {
 

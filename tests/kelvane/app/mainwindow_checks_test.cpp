@@ -434,10 +434,10 @@ class ChecksTest : public QObject {
             QTest::mouseClick(child<QPushButton>(&d, "btnRemoveUpstream"), Qt::LeftButton);
             lineRemoved = checkRows(d, "按灵敏度选择");
         }));
-        QCOMPARE(titles, QStringList({"上级电源", "按灵敏度选择，计入上级电源：满足",
-                                      "配电盘处三相短路电流（最大）", "保护导体：满足",
-                                      "按标准的温度校正载流量：满足",
-                                      "满足全部校验的最小截面：满足"}));
+        QCOMPARE(titles,
+                 QStringList({"上级电源", "按灵敏度选择，计入上级电源：满足",
+                              "配电盘处三相短路电流（最大）", "保护导体：满足",
+                              "按标准的温度校正载流量：满足", "满足全部校验的最小截面：满足"}));
         QCOMPARE(infinite["截面"], QString("95 平方  满足"));
         QCOMPARE(infinite["线路允许长度"], QString("208.6m ≥ 180.0m"));
         QCOMPARE(infinite["线路末端单相短路电流"],
@@ -483,7 +483,8 @@ class ChecksTest : public QObject {
         QCOMPARE(typed["短路电流"], QString("10 kA（输入）"));
         for (const char* line :
              {"电缆类型：YJV22-0.6／1kV 4芯铜电缆", "  线路允许长度：208.6m ≥ 180.0m",
-              "  三相短路电流 Ik3：1.05x380V/(√3x|Zk|) = 24.91 kA", "  短路电流：24.91 kA（上级电源的 Ik3）",
+              "  三相短路电流 Ik3：1.05x380V/(√3x|Zk|) = 24.91 kA",
+              "  短路电流：24.91 kA（上级电源的 Ik3）",
               "按灵敏度选择，计入上级电源（GB 50054-2011 第 6.2.4 条）"}) {
             QVERIFY2(clipboard.split('\n').contains(QString::fromUtf8(line)),
                      qPrintable(QString::fromUtf8(line) + "\n--- in ---\n" + clipboard));

@@ -67,7 +67,8 @@ class OutputTest : public QObject {
     void initTestCase() {
         // The block header takes the system's formats; Chinese ones make the
         // expected texts below plain to read.
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));        kelvane::setUpApplication(*qApp);  // the caption of its questions
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        kelvane::setUpApplication(*qApp);  // the caption of its questions
     }
     void init() {
         fake = std::make_unique<qtcommon::FakeUiServices>();
@@ -155,8 +156,9 @@ class OutputTest : public QObject {
                          "第2次保存计算结果 2024/6/7 11:00:01\r\n"
                          "报告\r\n"));
         QCOMPARE(resultText(outFile("first.txt")), firstBefore);
-        QCOMPARE(fake->calls, QStringList({kSaveTitle, kSaveAsTitle,
-                                           "question: Kelvane V1.1 | second.txt 已存在。 | 替换/取消"}));
+        QCOMPARE(fake->calls,
+                 QStringList({kSaveTitle, kSaveAsTitle,
+                              "question: Kelvane V1.1 | second.txt 已存在。 | 替换/取消"}));
         // The dialog proposes the result file chosen last.
         QCOMPARE(fake->fileRequests.at(1).fileName, outFile("first.txt"));
         QCOMPARE(face->saveCount(), 2);
@@ -170,9 +172,9 @@ class OutputTest : public QObject {
     // current file; 取消 (the default) leaves file and window as they were.
     // Save As onto the current file asks too, without 追加.
     void firstSaveOntoAResultFileAsks() {
-        const QByteArray earlier = QByteArray::fromStdString(common::utf8ToGbk(
-            "\r\n第1次保存计算结果 2024/6/1 10:00:00\r\n旧报告\r\n"
-            "\r\n第3次保存计算结果 2024/6/1 10:05:00\r\n旧报告\r\n"));
+        const QByteArray earlier = QByteArray::fromStdString(
+            common::utf8ToGbk("\r\n第1次保存计算结果 2024/6/1 10:00:00\r\n旧报告\r\n"
+                              "\r\n第3次保存计算结果 2024/6/1 10:05:00\r\n旧报告\r\n"));
         QFile file(outFile("result.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(earlier);

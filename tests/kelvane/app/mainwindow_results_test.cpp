@@ -4,8 +4,8 @@
 // as bytes).
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -25,8 +25,8 @@
 #include "calctesting.h"
 #include "kelvane/app/application.h"
 #include "kelvane/app/mainwindow.h"
-#include "kelvane/app/titleblockdialog.h"
 #include "kelvane/app/sourcedialog.h"
+#include "kelvane/app/titleblockdialog.h"
 #include "mainwindowtesting.h"
 #include "pdftext.h"
 #include "qtcommon/testing/fakeuiservices.h"

@@ -188,13 +188,12 @@ int main(int argc, char** argv) {
     for (int waited = 0; !fileDialogSeen && waited < 10000; waited += 50) QTest::qWait(50);
     fileDialogPoll.stop();
     QTest::qWait(300);
-    ok = chooseAndHandle<qtcommon::FileDialog>(
-             c.JGMemo, "ExportSections",
-             [&](qtcommon::FileDialog* d) {
-                 d->setFolder(qtcommon::toPath(out));
-                 typeFileName(d, QStringLiteral("sections"));
-                 d->accept();  // Save, as the button does
-             }) &&
+    ok = chooseAndHandle<qtcommon::FileDialog>(c.JGMemo, "ExportSections",
+                                               [&](qtcommon::FileDialog* d) {
+                                                   d->setFolder(qtcommon::toPath(out));
+                                                   typeFileName(d, QStringLiteral("sections"));
+                                                   d->accept();  // Save, as the button does
+                                               }) &&
          ok;
     for (const char* file : {"report.pdf", "sections.csv"}) {
         const QString path = out + QLatin1Char('/') + QLatin1String(file);

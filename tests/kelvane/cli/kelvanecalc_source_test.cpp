@@ -34,12 +34,12 @@ const std::string kRows =
 // 60 kW three-phase on 150 A × 10: the trip needs 1.3 × 10 × 150 = 1950 A,
 // the loop may be 220 V / 1950 A = 112.8205 mΩ. 95 mm² (Rphp 0.495, Xphp
 // 0.154: 0.518402 mΩ/m) is the first to pass criterion 2 at 180 m (217.6 m).
-const std::vector<std::string> kCircuit = {"--power", "60",  "--breaker", "150",
-                                           "--length", "180", "--type",   kType};
+const std::vector<std::string> kCircuit = {"--power",  "60",  "--breaker", "150",
+                                           "--length", "180", "--type",    kType};
 // 1000 kVA, uk 6 %, ΔPk 10.3 kW: Z_T = 0.06 × 400² / 1000 = 9.6 mΩ,
 // R_T = 10.3 × 400² / 1000² = 1.648 mΩ, X_T = √(92.16 − 2.715904) = 9.457489 mΩ.
 const std::vector<std::string> kTransformer = {"--source-kva", "1000", "--source-uk", "6",
-                                               "--source-pk", "10.3"};
+                                               "--source-pk",  "10.3"};
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -58,8 +58,8 @@ class KelvaneCalcSource : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                (std::string("kelvane-calc-source-") + info->name() + "-" + std::to_string(getpid()));
+        m_dir = fs::temp_directory_path() / (std::string("kelvane-calc-source-") + info->name() +
+                                             "-" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "bin" / "LIB");
         m_program = m_dir / "bin" / "kelvane-calc";
@@ -144,10 +144,10 @@ TEST_F(KelvaneCalcSource, UpstreamLineOfALibraryType) {
 
     // Two lines add up; a type name holding a colon is split at the last two.
     write("bin/LIB/YJV:A.txt", kRows);
-    const ProcessResult two = run(
-        kCircuit + kTransformer +
-        std::vector<std::string>{"--upstream", kType + ":95:30", "--upstream", "YJV:A:95:20",
-                                 "--format", "json"});
+    const ProcessResult two =
+        run(kCircuit + kTransformer +
+            std::vector<std::string>{"--upstream", kType + ":95:30", "--upstream", "YJV:A:95:20",
+                                     "--format", "json"});
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_EQ(jsonOf(two.out)["source"].toObject(), source);
 }
@@ -228,7 +228,8 @@ TEST_F(KelvaneCalcSource, UsageErrors) {
         {{"--source-r", "1", "--source-x", "1", "--source-mva", "300"},
          "--source-mva belongs to a transformer"},
         {{"--upstream", kType + ":95:10"}, "--upstream needs a source"},
-        {{"--source-kva", "0", "--source-uk", "6", "--source-pk", "10"}, "invalid --source-kva \"0\""},
+        {{"--source-kva", "0", "--source-uk", "6", "--source-pk", "10"},
+         "invalid --source-kva \"0\""},
         {{"--source-kva", "1000", "--source-uk", "6", "--source-pk", "61"},
          "invalid --source-pk \"61\": the load losses cannot exceed uk × S"},
         {{"--source-kva", "1000", "--source-uk", "100", "--source-pk", "1"},
@@ -258,9 +259,9 @@ TEST_F(KelvaneCalcSource, UsageErrors) {
 
 TEST_F(KelvaneCalcSource, HelpNamesTheSourceOptions) {
     const ProcessResult r = run({"--help"});
-    for (const char* option : {"--source-kva", "--source-uk", "--source-pk", "--source-mva",
-                               "--source-r", "--source-x", "--upstream TYPE:SECTION:LENGTH",
-                               "sensWithSourceSection", "currentFrom"}) {
+    for (const char* option :
+         {"--source-kva", "--source-uk", "--source-pk", "--source-mva", "--source-r", "--source-x",
+          "--upstream TYPE:SECTION:LENGTH", "sensWithSourceSection", "currentFrom"}) {
         EXPECT_TRUE(contains(r.out, option)) << option;
     }
 }

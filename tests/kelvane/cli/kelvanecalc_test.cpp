@@ -928,15 +928,14 @@ TEST_F(KelvaneCalc, TheCableKindOfTheTablesFollowsTheTypeName) {
         ASSERT_EQ(report.status, 0) << report.err;
         const auto lines = linesOf(report.out);
         ASSERT_EQ(lines.size(), 19u);
-        EXPECT_EQ(lines[3], std::string("功率因素 Cos = 0.70   相位 : 三相   校正系数 = ") +
-                                c.coefficient);
+        EXPECT_EQ(lines[3],
+                  std::string("功率因素 Cos = 0.70   相位 : 三相   校正系数 = ") + c.coefficient);
         args.insert(args.end(), {"--format", "json"});
         const ProcessResult json = run(args);
         EXPECT_TRUE(contains(json.out, c.part)) << json.out;
     }
-    const auto lines = linesOf(run({"--arrangement", "ducts", "--circuits", "3",
-                                    "YJV 单芯铜电缆.txt"})
-                                   .out);
+    const auto lines =
+        linesOf(run({"--arrangement", "ducts", "--circuits", "3", "YJV 单芯铜电缆.txt"}).out);
     EXPECT_EQ(lines[14], "3:按整定电流选择时，截面 S = 70 平方  满足");
     EXPECT_EQ(lines[16], "     170.10 A=243.00Ax0.7x25.00/25");
 }

@@ -21,7 +21,7 @@ const WithstandK kCopperPvc =
 TEST(ProtectiveConductor, TheTablesMinimumSection) {
     const struct {
         long double phase, minimum;
-    } cases[] = {{1.5L, 1.5L}, {10, 10}, {16, 16}, {25, 16},  {35, 16},
+    } cases[] = {{1.5L, 1.5L}, {10, 10},    {16, 16},  {25, 16},   {35, 16},
                  {50, 25},     {95, 47.5L}, {150, 75}, {240, 120}, {630, 315}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.phase));
@@ -84,11 +84,9 @@ TEST(ProtectiveConductor, WithoutAFaultTheTableDecides) {
         long double phase;
         PeVerdict verdict;
     } cases[] = {
-        {{3, 1}, 120, PeVerdict::Passes},  // 70 ≥ 60
-        {{3, 1}, 150, PeVerdict::NeedsAdiabatic},
-        {{3, 1}, 185, PeVerdict::Passes},  // 95 ≥ 92.5
-        {{4, 0}, 95, PeVerdict::Passes},
-        {{1, 0}, 240, PeVerdict::Passes},  // 120 ≥ 120
+        {{3, 1}, 120, PeVerdict::Passes},                                            // 70 ≥ 60
+        {{3, 1}, 150, PeVerdict::NeedsAdiabatic}, {{3, 1}, 185, PeVerdict::Passes},  // 95 ≥ 92.5
+        {{4, 0}, 95, PeVerdict::Passes},          {{1, 0}, 240, PeVerdict::Passes},  // 120 ≥ 120
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.phase));
@@ -118,15 +116,33 @@ TEST(ProtectiveConductor, TheAdiabaticCheckWithItsOwnK) {
     } cases[] = {
         // 10 kA for 0.2 s: 10000 x 0.44721 = 4472.1 A·√s / 143 = 31.27 mm²:
         // the 70 mm² core of 3x150+1x70 passes, though below the table.
-        {"3x150+1x70, 10 kA 0.2 s", {3, 1}, 150, {10000, 0.2L}, &kCopperXlpe, 143, 31.2737,
+        {"3x150+1x70, 10 kA 0.2 s",
+         {3, 1},
+         150,
+         {10000, 0.2L},
+         &kCopperXlpe,
+         143,
+         31.2737,
          PeVerdict::Passes},
         // 25 kA for 1 s: 25000 / 143 = 174.83 mm²: 70 fails.
-        {"3x150+1x70, 25 kA 1 s", {3, 1}, 150, {25000, 1}, &kCopperXlpe, 143, 174.8252,
+        {"3x150+1x70, 25 kA 1 s",
+         {3, 1},
+         150,
+         {25000, 1},
+         &kCopperXlpe,
+         143,
+         174.8252,
          PeVerdict::Fails},
         // A PVC single-core 400 mm² with its 240 mm² protective cable, 27 kA
         // for 1 s: the protective conductor's own k is 115 (not above 300 mm²),
         // 27000 / 115 = 234.78 mm² ≤ 240 passes; the phase's 103 would fail it.
-        {"PVC 1x400 with 1x240, 27 kA 1 s", {1, 0}, 400, {27000, 1}, &kCopperPvc, 115, 234.7826,
+        {"PVC 1x400 with 1x240, 27 kA 1 s",
+         {1, 0},
+         400,
+         {27000, 1},
+         &kCopperPvc,
+         115,
+         234.7826,
          PeVerdict::Passes},
     };
     for (const auto& c : cases) {

@@ -85,8 +85,9 @@ TEST(SectionTable, FlagsAreThePointColoursAndTheSelectionsRatingTest) {
 TEST(SectionTable, LabelsAreNoFormulas) {
     const std::string csv = sectionTableCsv("=VV", enginetest::syntheticInputs(),
                                             {{"=1+1", 1, 2, -3, true, true, true, false}});
-    EXPECT_TRUE(csv.ends_with("\r\n'=VV,9.68,1.00,A相,44.00,100,10,100,4,土壤,25,1,"
-                              "'=1+1,0,1.0,2.0,-3.00,1,1,1\r\n"))
+    EXPECT_TRUE(
+        csv.ends_with("\r\n'=VV,9.68,1.00,A相,44.00,100,10,100,4,土壤,25,1,"
+                      "'=1+1,0,1.0,2.0,-3.00,1,1,1\r\n"))
         << csv;
 }
 

@@ -222,8 +222,7 @@ TEST(SourceImpedance, ThreePhaseShortCircuitCurrentAtTheBoard) {
     }
     // A typed loop impedance has no positive-sequence impedance to give Ik3.
     EXPECT_FALSE(threePhaseFaultCurrent({.origin = Impedance{20, 10}}).has_value());
-    EXPECT_FALSE(
-        threePhaseFaultCurrent({.origin = Impedance{20, 10}, .upstream = {upstream95}}));
+    EXPECT_FALSE(threePhaseFaultCurrent({.origin = Impedance{20, 10}, .upstream = {upstream95}}));
 }
 
 // Aluminium's larger coefficient, also taken when the name does not tell: the

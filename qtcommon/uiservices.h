@@ -21,6 +21,11 @@ struct FileDialogRequest {
     QString filter;         // Qt filter string, e.g. "文本文件 (*.txt);;所有文件 (*)"
     QString defaultSuffix;  // added to a typed name without extension, before the overwrite check
     bool confirmOverwrite = false;  // save dialogs only
+    // Folders the program offers beside the desktop's places (its cable
+    // libraries, for example), and the folders used recently, newest first;
+    // both as toPath() reads them. The dialog shows them and stores nothing.
+    QStringList places;
+    QStringList recentFolders;
 };
 
 // A question in a message box with buttons of its own.

@@ -77,7 +77,7 @@ class FileDialogTest : public QObject {
         QVERIFY(fs::exists(m_dir / name));
     }
     qtcommon::FileDialogRequest request(const QString& title) const {
-        return {title, qtcommon::fromPath(m_dir), {}, kFilter, QStringLiteral("txt"), true};
+        return {title, qtcommon::fromPath(m_dir), {}, kFilter, QStringLiteral("txt"), true, {}, {}};
     }
 
   private slots:

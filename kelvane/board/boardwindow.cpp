@@ -279,7 +279,7 @@ void TfrmBoard::actOpenClick() {
     if (!maySetAside())
         return;
     const auto name = qtcommon::ui().getOpenFileName(
-        this, {QStringLiteral("打开配电回路表"), {}, m_file, kFilter, {}, false});
+        this, {QStringLiteral("打开配电回路表"), {}, m_file, kFilter, {}, false, {}, {}});
     if (name)
         openFile(*name);
 }
@@ -301,8 +301,14 @@ void TfrmBoard::actSaveClick() {
 }
 
 void TfrmBoard::actSaveAsClick() {
-    const auto name = qtcommon::ui().getSaveFileName(
-        this, {QStringLiteral("保存配电回路表"), {}, m_file, kFilter, QStringLiteral("csv"), true});
+    const auto name = qtcommon::ui().getSaveFileName(this, {QStringLiteral("保存配电回路表"),
+                                                            {},
+                                                            m_file,
+                                                            kFilter,
+                                                            QStringLiteral("csv"),
+                                                            true,
+                                                            {},
+                                                            {}});
     if (name)
         saveTo(*name);
 }

@@ -188,7 +188,9 @@ class ChineseDialogsTest : public QObject {
                                          {},
                                          QStringLiteral("电缆数据库 (*.txt);;所有文件 (*.*)"),
                                          {},
-                                         false});
+                                         false,
+                                         {},
+                                         {}});
         QVERIFY(!chosen);
         QVERIFY(widgets);  // our dialog, not the desktop's
         QCOMPARE(english, QStringList());
@@ -230,7 +232,9 @@ class ChineseDialogsTest : public QObject {
                                          {},
                                          QStringLiteral("电缆数据库 (*.txt);;所有文件 (*.*)"),
                                          QStringLiteral("txt"),
-                                         true});
+                                         true,
+                                         {},
+                                         {}});
         QVERIFY(!chosen);
         QVERIFY(stillOpen);
         // Chinese beyond the file's own name.

@@ -96,15 +96,25 @@ std::string cellText(std::uint8_t a, std::uint8_t b) {
 
 // Small grids of the texts above, where ties and texts of equal value are
 // common; or, when the top bit of the first byte is set, grids of up to 600
-// rows of whole numbers below 1000, so that the sort's routes for many rows
-// and for more than a few hundred different keys run too.
+// rows of whole numbers, drawn from a generator the next bytes seed, with as
+// few as 2 or as many as 1000 different values: large groups of equal keys
+// between smaller ones take the sort's routes for long turning runs, and more
+// than a few hundred different keys its routes for many keys.
 std::vector<std::string> sectionTexts(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> texts;
     if (data[0] & 0x80) {
-        const std::size_t rows = std::min<std::size_t>((size - 1) / 2, 600);
-        const unsigned range = 2 + data[0] % 0x7F * 8;  // few keys to many
-        for (std::size_t r = 0; r < rows; ++r)
-            texts.push_back(std::to_string((data[1 + 2 * r] * 256u + data[2 + 2 * r]) % range));
+        if (size < 4)
+            return texts;
+        const std::size_t rows = 2 + (data[1] | data[2] << 8) % 599;
+        const unsigned range = 2 + (data[0] & 0x7F) * (data[3] % 9);  // 2 ... 1018
+        std::uint64_t state = 0x9E3779B97F4A7C15u;
+        for (std::size_t i = 4; i < size; ++i) state = (state ^ data[i]) * 0x100000001B3u;
+        for (std::size_t r = 0; r < rows; ++r) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            texts.push_back(std::to_string(state % range));
+        }
         return texts;
     }
     const int rows = 1 + data[0] % 12;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvane/board/core/rowmessage.h"
 #include "kelvane/cli/batchrow.h"
 #include "kelvane/cli/calcoutput.h"
 
@@ -31,8 +32,10 @@ RowResult BoardCalculator::compute(const Board& board, int row) {
         const std::vector<std::string_view> views(cells.begin(), cells.end());
         std::string_view id;
         const kelvanecalc::OptionTexts texts = m_columns->optionsOf(views, {}, id);
-        const kelvanecalc::CircuitRow c = kelvanecalc::computeCircuitRow(
-            texts, m_tables, false, [&r](const std::string& stop) { r.message = stop; });
+        // The batch's warning is English; the table tells the same in Chinese.
+        const kelvanecalc::CircuitRow c =
+            kelvanecalc::computeCircuitRow(texts, m_tables, false, [](const std::string&) {});
+        r.message = tableStopWarning(c.table());
 
         const kelvane::CalculationInputs& in = c.circuit.inputs;
         const kelvane::Selection& s = c.selection;
@@ -46,6 +49,8 @@ RowResult BoardCalculator::compute(const Board& board, int row) {
         r.automaticBreaker = c.circuit.automaticBreaker;
         r.coefficient = in.editCoefficientText;
         r.coefficientWorkedOut = c.circuit.coefficient.has_value();
+        if (c.circuit.laying)
+            r.laying = c.circuit.laying->group;
         r.mediumIndex = in.mediumIndex;
         r.dropSection = section(s.dropIndex);
         r.dropOk = s.dropOk;
@@ -61,10 +66,10 @@ RowResult BoardCalculator::compute(const Board& board, int row) {
             in.lineLength);
     } catch (const kelvanecalc::UsageError& e) {
         r = {};
-        r.message = std::string("输入有误：") + e.what();
+        r.message = rowProblemText(e.cause(), true);
     } catch (const kelvanecalc::RunError& e) {
         r = {};
-        r.message = std::string("无法计算：") + e.what();
+        r.message = rowProblemText(e.cause(), false);
     }
     return r;
 }

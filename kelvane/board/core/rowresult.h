@@ -31,6 +31,9 @@ struct RowResult {
     bool dropOk = false, sensOk = false, ratingOk = false;
     std::string governing;    // "压降", "灵敏度", "载流量", joined by "+"
     std::string dropPercent;  // the drop at the proposed section, "2.345"
+    // The laying the coefficient was worked out for, with the soil
+    // resistivity used; empty for a typed coefficient.
+    std::optional<kelvane::LayingGroup> laying;
 };
 
 // Sizes the rows of a board on the cable library `lib`, reading each cable

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -137,8 +139,8 @@ class BoardWindowTest : public QObject {
         QVERIFY(!chosen.isEmpty());
         typeInto(1, BoardColumn::Cos, QStringLiteral("0.33"));
         QCOMPARE(shown(1, BoardColumn::Chosen), QString());
-        QVERIFY2(shown(1, BoardColumn::Remark).contains(QStringLiteral("invalid --cos \"0.33\"")),
-                 qPrintable(shown(1, BoardColumn::Remark)));
+        QCOMPARE(shown(1, BoardColumn::Remark),
+                 QStringLiteral("输入有误：“cos φ”的值“0.33”应为 0.05 至 1、步长 0.05 的功率因数"));
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(1, BoardColumn::Remark), QString());
         QCOMPARE(shown(1, BoardColumn::Chosen), chosen);
@@ -296,6 +298,46 @@ class BoardWindowTest : public QObject {
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b.text(0, "arrangement"), std::string_view("bunched"));
         QCOMPARE(b.text(0, "coef"), std::string_view());
+    }
+
+    // The calculator opens on the row's kept choices (here from the file: in
+    // the ground, three circuits 0.25 m apart, soil of 2 K·m/W), and OK
+    // without a change keeps them as they were.
+    void theCoefficientCalculatorOpensOnTheRowsChoices() {
+        writeFile(path("ground.csv"),
+                  "id,phase,power,cos,type,length,medium,coef,arrangement,circuits,spacing,"
+                  "soil-resistivity\r\n"
+                  "WL1,三相,20,0.8,T,50,土壤,,ground,3,0.25,2\r\n");
+        QVERIFY(m_window->openFile(path("ground.csv")));
+        QVERIFY(m_window->model().result(0).computed);
+        const std::vector<std::pair<std::string, std::string>> laying{{"arrangement", "ground"},
+                                                                      {"circuits", "3"},
+                                                                      {"spacing", "0.25"},
+                                                                      {"soil-resistivity", "2"},
+                                                                      {"medium", "土壤"}};
+        bool seen = false;
+        QString product;
+        dialogtesting::whenOpen<kelvane::TCoefficientDlg>([&](kelvane::TCoefficientDlg* dialog) {
+            auto* arrangement = dialog->findChild<QComboBox*>("cmbArrangement");
+            QCOMPARE(arrangement->currentData().toInt(),
+                     static_cast<int>(kelvane::Arrangement::DirectInGround));
+            QCOMPARE(dialog->findChild<QSpinBox*>("spinCircuits")->value(), 3);
+            QCOMPARE(dialog->findChild<QComboBox*>("cmbSpacing")->currentData().toInt(),
+                     static_cast<int>(kelvane::iec60364::GroundSpacing::M025));
+            QCOMPARE(dialog->findChild<QLineEdit*>("editSoilResistivity")->text(),
+                     QStringLiteral("2"));
+            seen = true;
+            product = dialog->findChild<QLabel*>("labProduct")->text();
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        });
+        goTo(0, BoardColumn::Coef);
+        m_window->actions().actCoefficient->trigger();
+        QVERIFY(seen);
+        for (const auto& [column, text] : laying)
+            QCOMPARE(qtcommon::toQString(m_window->model().board().text(0, column)),
+                     qtcommon::toQString(text));
+        // The row works out the coefficient the calculator showed.
+        QCOMPARE(qtcommon::toQString(m_window->model().result(0).coefficient), product);
     }
 
     void asksBeforeChangesAreLost() {

@@ -7,6 +7,7 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "kelvane/board/core/boardnotes.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/startinputs.h"
 #include "qtcommon/qstrings.h"
@@ -207,6 +208,17 @@ void BoardModel::setBoard(Board board) {
     m_results.assign(static_cast<std::size_t>(m_board.rowCount()), {});
     for (int r = 0; r < m_board.rowCount(); ++r) recompute(r);
     endResetModel();
+    emit notesChanged();
+}
+
+std::string BoardModel::setNote(const std::string& key, const std::string& value) {
+    std::string before = m_board.note(key);
+    if (m_board.setNote(key, value)) {
+        if (rowsReadNote(key))
+            recomputeAll();
+        emit notesChanged();
+    }
+    return before;
 }
 
 void BoardModel::recompute(int row) {

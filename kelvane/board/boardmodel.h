@@ -52,11 +52,18 @@ class BoardModel : public QAbstractTableModel {
     std::vector<BoardRow> takeBoardRows(int at, int count);
     void moveBoardRow(int from, int to);
     BoardRow newRow(std::string_view cableType) { return m_board.newRow(cableType); }
+    // Sets a "# key=value" note of the board and returns the value before;
+    // a note the rows read (the source) works every row out again.
+    std::string setNote(const std::string& key, const std::string& value);
 
     // The cell's text as the file holds it (the text an editor starts from).
     std::string cellText(int row, BoardColumn column) const;
     // Works every row out again (the benchmark's full recompute).
     void recomputeAll();
+
+  signals:
+    // A note changed, or a new board came: the panel shows the notes again.
+    void notesChanged();
 
   private:
     void recompute(int row);

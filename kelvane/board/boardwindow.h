@@ -23,6 +23,7 @@ namespace kelvaneboard {
 
 class BoardModel;
 class BoardDelegate;
+class BoardPanel;
 struct CellChange;
 
 // The window's actions by their names; the window owns them.
@@ -57,6 +58,7 @@ class TfrmBoard : public QMainWindow {
 
     BoardModel& model() const noexcept { return *m_model; }
     QTableView& grid() const noexcept { return *m_grid; }
+    BoardPanel& panel() const noexcept { return *m_panel; }
     QUndoStack& undoStack() const noexcept { return *m_undo; }
     const BoardActions& actions() const noexcept { return m_act; }
     const QString& currentFile() const noexcept { return m_file; }
@@ -88,6 +90,8 @@ class TfrmBoard : public QMainWindow {
 
   private:
     void buildActions();
+    // The panel of the board's notes above the grid (boardwindow_panel.cpp).
+    void buildCentral();
     void buildMenus();
     void connectHandlers();
     void setCaption();
@@ -113,6 +117,7 @@ class TfrmBoard : public QMainWindow {
     QSortFilterProxyModel* m_view;
     QTableView* m_grid;
     BoardDelegate* m_delegate;
+    BoardPanel* m_panel = nullptr;
     QUndoStack* m_undo;
     BoardActions m_act;
     QStringList m_cableTypes;

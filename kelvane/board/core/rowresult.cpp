@@ -28,10 +28,16 @@ RowResult BoardCalculator::compute(const Board& board, int row) {
                 std::vector<std::string_view>(board.columns().begin(), board.columns().end()));
             m_columnCount = board.columns().size();
         }
+        if (m_noteLines != board.notes()) {
+            m_notes = {};
+            for (const std::string& line : board.notes()) m_notes.read(line);
+            m_noteLines = board.notes();
+        }
         const BoardRow& cells = board.row(row);
         const std::vector<std::string_view> views(cells.begin(), cells.end());
         std::string_view id;
-        const kelvanecalc::OptionTexts texts = m_columns->optionsOf(views, {}, id);
+        kelvanecalc::OptionTexts texts = m_columns->optionsOf(views, {}, id);
+        m_notes.addSource(texts);
         // The batch's warning is English; the table tells the same in Chinese.
         const kelvanecalc::CircuitRow c =
             kelvanecalc::computeCircuitRow(texts, m_tables, false, [](const std::string&) {});

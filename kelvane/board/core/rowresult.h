@@ -11,6 +11,7 @@
 
 #include "kelvane/board/core/board.h"
 #include "kelvane/cli/batchcolumns.h"
+#include "kelvane/cli/batchnotes.h"
 #include "kelvane/cli/cabletables.h"
 
 namespace kelvaneboard {
@@ -48,6 +49,9 @@ class BoardCalculator {
     kelvanecalc::CableTableCache m_tables;
     std::optional<kelvanecalc::BatchColumns> m_columns;
     std::size_t m_columnCount = 0;
+    // The board's notes as last read: the source every row takes.
+    std::vector<std::string> m_noteLines;
+    kelvanecalc::BatchNotes m_notes;
 };
 
 }  // namespace kelvaneboard

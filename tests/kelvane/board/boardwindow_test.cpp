@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "kelvane/board/boardmodel.h"
+#include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardwindow.h"
 #include "kelvane/board/core/boardfile.h"
 #include "kelvane/board/programicon.h"
@@ -338,6 +339,38 @@ class BoardWindowTest : public QObject {
                      qtcommon::toQString(text));
         // The row works out the coefficient the calculator showed.
         QCOMPARE(qtcommon::toQString(m_window->model().result(0).coefficient), product);
+    }
+
+    // The panel edits the board's notes, each edit a step; the source it
+    // gives is every row's at once.
+    void thePanelEditsTheBoardsNotes() {
+        BoardPanel& panel = m_window->panel();
+        QCOMPARE(panel.box("name")->text(), QStringLiteral("AP1"));
+        const auto typeNote = [&](const char* key, const QString& text) {
+            QLineEdit* box = panel.box(key);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        const QString before = shown(0, BoardColumn::Remark);
+        typeNote("source-kva", QStringLiteral("1000"));
+        QCOMPARE(shown(0, BoardColumn::Remark),
+                 QStringLiteral("输入有误：给出“变压器容量”时还须给出“阻抗电压”"));
+        typeNote("source-uk", QStringLiteral("6"));
+        typeNote("source-pk", QStringLiteral("10.3"));
+        QCOMPARE(shown(0, BoardColumn::Remark), before);
+        QVERIFY(m_window->model().result(1).computed);
+        QCOMPARE(m_window->undoStack().count(), 3);
+        QVERIFY(m_window->windowTitle().startsWith('*'));
+
+        m_window->actions().actSave->trigger();
+        QVERIFY(readAll(path("AP1.csv")).contains("# source-kva=1000\r\n# source-uk=6\r\n"));
+        m_window->undoStack().undo();
+        QCOMPARE(panel.box("source-pk")->text(), QString());
+        QCOMPARE(m_window->model().board().note("source-pk"), std::string());
+        QCOMPARE(shown(0, BoardColumn::Remark),
+                 QStringLiteral("输入有误：给出“变压器容量”时还须给出“负载损耗”"));
     }
 
     void asksBeforeChangesAreLost() {

@@ -15,6 +15,7 @@
 
 #include "kelvane/board/core/board.h"
 #include "kelvane/board/core/boardcolumns.h"
+#include "kelvane/board/core/boardtotals.h"
 #include "kelvane/board/core/rowresult.h"
 
 namespace kelvaneboard {
@@ -42,6 +43,8 @@ class BoardModel : public QAbstractTableModel {
 
     const Board& board() const noexcept { return m_board; }
     const RowResult& result(int row) const { return m_results.at(static_cast<std::size_t>(row)); }
+    // The board's totals from the rows as they stand.
+    BoardTotals totals() const { return boardTotals(m_board, m_results); }
     // A new board, every row worked out.
     void setBoard(Board board);
 

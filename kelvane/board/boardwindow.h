@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
 class QUndoStack;
@@ -59,6 +60,7 @@ class TfrmBoard : public QMainWindow {
     BoardModel& model() const noexcept { return *m_model; }
     QTableView& grid() const noexcept { return *m_grid; }
     BoardPanel& panel() const noexcept { return *m_panel; }
+    QLabel& totalsLabel() const noexcept { return *m_totals; }
     QUndoStack& undoStack() const noexcept { return *m_undo; }
     const BoardActions& actions() const noexcept { return m_act; }
     const QString& currentFile() const noexcept { return m_file; }
@@ -118,6 +120,7 @@ class TfrmBoard : public QMainWindow {
     QTableView* m_grid;
     BoardDelegate* m_delegate;
     BoardPanel* m_panel = nullptr;
+    QLabel* m_totals = nullptr;
     QUndoStack* m_undo;
     BoardActions m_act;
     QStringList m_cableTypes;

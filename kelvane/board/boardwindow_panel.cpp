@@ -1,6 +1,8 @@
-// The window's middle: the panel of the board's notes above the grid. A note
-// edited in the panel is one undo step, like a cell.
+// The window's middle: the panel of the board's notes above the grid and the
+// board's totals below it, which follow every change. A note edited in the
+// panel is one undo step, like a cell.
 
+#include <QLabel>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -9,6 +11,7 @@
 #include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardundo.h"
 #include "kelvane/board/boardwindow.h"
+#include "qtcommon/qstrings.h"
 
 namespace kelvaneboard {
 
@@ -20,7 +23,22 @@ void TfrmBoard::buildCentral() {
     m_panel = new BoardPanel(middle);
     layout->addWidget(m_panel);
     layout->addWidget(m_grid, 1);
+    m_totals = new QLabel(middle);
+    m_totals->setObjectName(QStringLiteral("labTotals"));
+    m_totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_totals->setContentsMargins(6, 3, 6, 3);
+    m_totals->setWordWrap(true);
+    layout->addWidget(m_totals);
     setCentralWidget(middle);
+
+    const auto showTotals = [this] {
+        m_totals->setText(qtcommon::toQString(totalsText(m_model->totals())));
+    };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, showTotals);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, showTotals);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, showTotals);
+    connect(m_model, &QAbstractItemModel::modelReset, this, showTotals);
+    connect(m_model, &BoardModel::notesChanged, this, showTotals);
 
     connect(m_model, &BoardModel::notesChanged, this,
             [this] { m_panel->showNotes(m_model->board()); });

@@ -51,6 +51,9 @@ RowResult BoardCalculator::compute(const Board& board, int row) {
         };
         r.computed = true;
         r.Ijs = kelvane::loadCurrentText(in.Ijs);
+        r.Pjs = in.Pjs;
+        r.cosPhi = in.cosPhi;
+        r.phaseIndex = in.phaseIndex;
         r.breaker = in.cmbSwitchCurrentText;
         r.automaticBreaker = c.circuit.automaticBreaker;
         r.coefficient = in.editCoefficientText;

@@ -22,7 +22,10 @@ struct RowResult {
     // cable table stops early).
     std::string message;
 
-    std::string Ijs;      // "108.53", A
+    std::string Ijs;  // "108.53", A
+    // The circuit's load, as the totals add it up.
+    long double Pjs = 0, cosPhi = 1;
+    int phaseIndex = 0;
     std::string breaker;  // the setting used, A
     bool automaticBreaker = false;
     std::string coefficient;            // the coefficient used

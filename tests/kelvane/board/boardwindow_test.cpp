@@ -373,6 +373,26 @@ class BoardWindowTest : public QObject {
                  QStringLiteral("输入有误：给出“变压器容量”时还须给出“负载损耗”"));
     }
 
+    // Below the grid: WL1 三相 26.3264 kW gives 8.7755 kW to each phase, WL2
+    // B相 12 kW; ΣPjs = 38.3264 kW. The totals follow cells, rows and factors.
+    void theTotalsFollowEveryChange() {
+        const QString& text = m_window->totalsLabel().text();
+        QVERIFY2(text.startsWith(QStringLiteral("合计：ΣPjs 38.33 kW，K∑p 0.9，")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("A相 8.78 kW，B相 20.78 kW，C相 8.78 kW")),
+                 qPrintable(text));
+        typeInto(1, BoardColumn::Power, QStringLiteral("3"));  // B = 8.7755 + 3
+        QVERIFY(m_window->totalsLabel().text().contains(QStringLiteral("B相 11.78 kW")));
+        QLineEdit* kp = m_window->panel().box("kp");
+        kp->setFocus();
+        QTest::keyClicks(kp, QStringLiteral("0.8"));
+        QTest::keyClick(kp, Qt::Key_Return);
+        QVERIFY(m_window->totalsLabel().text().contains(QStringLiteral("K∑p 0.8，")));
+        m_window->undoStack().undo();
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->totalsLabel().text(), text);
+    }
+
     void asksBeforeChangesAreLost() {
         typeInto(0, BoardColumn::Id, QStringLiteral("N1"));
         m_fake->questionAnswers = {QStringLiteral("取消")};

@@ -145,6 +145,12 @@ QVariant BoardModel::display(int row, BoardColumn column) const {
             return okText(r.ratingOk);
         case BoardColumn::DropPercent:
             return toQString(r.dropPercent);
+        case BoardColumn::FaultCurrent:
+            return toQString(r.faultCurrent);
+        case BoardColumn::AllChecks:
+            if (r.withSource && r.allChecksSection.empty())
+                return QStringLiteral("无");
+            return toQString(r.allChecksSection);
         default:
             return {};
     }

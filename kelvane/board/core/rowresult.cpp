@@ -1,17 +1,39 @@
 #include "kelvane/board/core/rowresult.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "common/numberformat.h"
 #include "kelvane/board/core/rowmessage.h"
 #include "kelvane/cli/batchrow.h"
 #include "kelvane/cli/calcoutput.h"
+#include "kelvane/cli/circuitrun.h"
+#include "kelvane/cli/designchecks.h"
+#include "kelvane/cli/sourceoptions.h"
 
 namespace kelvaneboard {
 namespace {
 
 std::string governingText(const kelvane::Selection& r) {
     return kelvanecalc::governingText(r, {"压降", "灵敏度", "载流量"});
+}
+
+// The line-end fault current and the section meeting every check, worked
+// out as kelvane-calc's batch and its JSON work them out.
+void addSourceChecks(RowResult& r, const kelvanecalc::CircuitRow& c) {
+    const kelvanecalc::CableTable& table = c.table();
+    r.withSource = true;
+    const kelvane::SourceSensitivity s = kelvanecalc::sensitivityWithSource(c.circuit, table);
+    if (s.ok) {
+        const long double current = s.sections[static_cast<std::size_t>(s.index)].faultCurrent;
+        if (std::isfinite(current))
+            r.faultCurrent = common::formatFixed(current, 0);
+    }
+    const kelvanecalc::DesignChecks checks =
+        kelvanecalc::designChecks(kelvanecalc::computeCircuit(c.circuit, table, c.cable->file));
+    if (checks.allChecks)
+        r.allChecksSection = table.sectionTexts[static_cast<std::size_t>(*checks.allChecks)];
 }
 
 }  // namespace
@@ -69,6 +91,8 @@ RowResult BoardCalculator::compute(const Board& board, int row) {
         r.ratingOk = s.ratingOk;
         r.chosenSection = section(s.chosenIndex);
         r.governing = governingText(s);
+        if (c.circuit.source)
+            addSourceChecks(r, c);
         r.dropPercent = table.cables.VoltageDropText(
             s.chosenIndex,
             {.phase = in.phaseIndex, .cosPhi = in.cosPhi, .sinPhi = s.sinPhi, .current = in.Ijs},

@@ -35,6 +35,14 @@ struct RowResult {
     bool dropOk = false, sensOk = false, ratingOk = false;
     std::string governing;    // "压降", "灵敏度", "载流量", joined by "+"
     std::string dropPercent;  // the drop at the proposed section, "2.345"
+    // With a source (the board's or the row's own): the single-phase fault
+    // current at the line's end, whole amperes, at the first section whose
+    // sensitivity the source's loop impedance meets (as the batch's
+    // faultCurrent), and the smallest section meeting every check (as the
+    // checks dialog's, kelvane/core/allchecks.h; empty when none does).
+    bool withSource = false;
+    std::string faultCurrent;
+    std::string allChecksSection;
     // The laying the coefficient was worked out for, with the soil
     // resistivity used; empty for a typed coefficient.
     std::optional<kelvane::LayingGroup> laying;

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "boardfixture.h"
+#include "common/numberformat.h"
 #include "kelvane/board/core/board.h"
 #include "kelvane/board/core/boardfile.h"
 #include "kelvane/board/core/rowresult.h"
@@ -88,7 +92,23 @@ TEST(BoardSource, TheNotesSourceIsEveryRowsUnlessTheRowGivesItsOwn) {
         const auto row = static_cast<std::size_t>(r) + 1;
         EXPECT_EQ(b.sensSection, noted.cell(row, "sensSection"));
         EXPECT_EQ(b.chosenSection, noted.cell(row, "chosenSection"));
+        EXPECT_TRUE(b.withSource);
+        EXPECT_EQ(b.faultCurrent, noted.cell(row, "faultCurrent"));
     }
+    // The section meeting every check is a single run's, with the same source.
+    std::ostringstream out, err;
+    ASSERT_EQ(
+        kelvanecalc::runKelvaneCalc(
+            {"--phase", "三相", "--power", "30", "--cos", "0.8", "--type", "T", "--length", "120",
+             "--source-kva", "1000", "--source-uk", "6", "--source-pk", "10.3", "--format", "json"},
+            out, err, lib.dir().string()),
+        0)
+        << err.str();
+    const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    const QJsonValue all = doc["allChecks"];
+    const RowResult first = calculator.compute(board, 0);
+    ASSERT_TRUE(all.isObject()) << out.str();
+    EXPECT_EQ(first.allChecksSection, common::formatGeneral(all.toObject()["section"].toDouble()));
     // A source note edited in the schedule is read at once; taken out, the
     // rows go back to no source.
     ASSERT_TRUE(board.setNote("source-kva", "abc"));

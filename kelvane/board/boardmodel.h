@@ -43,6 +43,10 @@ class BoardModel : public QAbstractTableModel {
 
     const Board& board() const noexcept { return m_board; }
     const RowResult& result(int row) const { return m_results.at(static_cast<std::size_t>(row)); }
+    // The row's full calculation (report and chart), worked out now.
+    std::optional<FullCircuit> fullCircuit(int row) {
+        return m_calculator.computeFully(m_board, row);
+    }
     // The board's totals from the rows as they stand.
     BoardTotals totals() const { return boardTotals(m_board, m_results); }
     // A new board, every row worked out.

@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class QSortFilterProxyModel;
 class QTableView;
 class QUndoStack;
@@ -25,6 +26,7 @@ namespace kelvaneboard {
 class BoardModel;
 class BoardDelegate;
 class BoardPanel;
+class BoardDetails;
 struct CellChange;
 
 // The window's actions by their names; the window owns them.
@@ -61,6 +63,7 @@ class TfrmBoard : public QMainWindow {
     QTableView& grid() const noexcept { return *m_grid; }
     BoardPanel& panel() const noexcept { return *m_panel; }
     QLabel& totalsLabel() const noexcept { return *m_totals; }
+    BoardDetails& details() const noexcept { return *m_details; }
     QUndoStack& undoStack() const noexcept { return *m_undo; }
     const BoardActions& actions() const noexcept { return m_act; }
     const QString& currentFile() const noexcept { return m_file; }
@@ -94,6 +97,8 @@ class TfrmBoard : public QMainWindow {
     void buildActions();
     // The panel of the board's notes above the grid (boardwindow_panel.cpp).
     void buildCentral();
+    // Shows the current row in the pane beside the grid.
+    void showDetails();
     void buildMenus();
     void connectHandlers();
     void setCaption();
@@ -121,6 +126,8 @@ class TfrmBoard : public QMainWindow {
     BoardDelegate* m_delegate;
     BoardPanel* m_panel = nullptr;
     QLabel* m_totals = nullptr;
+    BoardDetails* m_details = nullptr;
+    QTimer* m_detailsTimer = nullptr;  // one refresh for a burst of changes
     QUndoStack* m_undo;
     BoardActions m_act;
     QStringList m_cableTypes;

@@ -40,29 +40,43 @@ void addSourceChecks(RowResult& r, const kelvanecalc::CircuitRow& c) {
 
 BoardCalculator::BoardCalculator(std::filesystem::path lib) : m_tables(std::move(lib)) {}
 
+kelvanecalc::CircuitRow BoardCalculator::circuitRow(const Board& board, int row) {
+    // The header only grows, so it is read again only when it has.
+    if (!m_columns || m_columnCount != board.columns().size()) {
+        m_columns.reset();
+        m_columns.emplace(
+            std::vector<std::string_view>(board.columns().begin(), board.columns().end()));
+        m_columnCount = board.columns().size();
+    }
+    if (m_noteLines != board.notes()) {
+        m_notes = {};
+        for (const std::string& line : board.notes()) m_notes.read(line);
+        m_noteLines = board.notes();
+    }
+    const BoardRow& cells = board.row(row);
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    std::string_view id;
+    kelvanecalc::OptionTexts texts = m_columns->optionsOf(views, {}, id);
+    m_notes.addSource(texts);
+    // The batch's warning is English; the table tells the same in Chinese.
+    return kelvanecalc::computeCircuitRow(texts, m_tables, false, [](const std::string&) {});
+}
+
+std::optional<FullCircuit> BoardCalculator::computeFully(const Board& board, int row) {
+    try {
+        const kelvanecalc::CircuitRow c = circuitRow(board, row);
+        return FullCircuit{c.cable,
+                           kelvanecalc::computeCircuit(c.circuit, c.table(), c.cable->file)};
+    } catch (const kelvanecalc::UsageError&) {
+    } catch (const kelvanecalc::RunError&) {
+    }
+    return std::nullopt;
+}
+
 RowResult BoardCalculator::compute(const Board& board, int row) {
     RowResult r;
     try {
-        // The header only grows, so it is read again only when it has.
-        if (!m_columns || m_columnCount != board.columns().size()) {
-            m_columns.reset();
-            m_columns.emplace(
-                std::vector<std::string_view>(board.columns().begin(), board.columns().end()));
-            m_columnCount = board.columns().size();
-        }
-        if (m_noteLines != board.notes()) {
-            m_notes = {};
-            for (const std::string& line : board.notes()) m_notes.read(line);
-            m_noteLines = board.notes();
-        }
-        const BoardRow& cells = board.row(row);
-        const std::vector<std::string_view> views(cells.begin(), cells.end());
-        std::string_view id;
-        kelvanecalc::OptionTexts texts = m_columns->optionsOf(views, {}, id);
-        m_notes.addSource(texts);
-        // The batch's warning is English; the table tells the same in Chinese.
-        const kelvanecalc::CircuitRow c =
-            kelvanecalc::computeCircuitRow(texts, m_tables, false, [](const std::string&) {});
+        const kelvanecalc::CircuitRow c = circuitRow(board, row);
         r.message = tableStopWarning(c.table());
 
         const kelvane::CalculationInputs& in = c.circuit.inputs;

@@ -12,7 +12,9 @@
 #include "kelvane/board/core/board.h"
 #include "kelvane/cli/batchcolumns.h"
 #include "kelvane/cli/batchnotes.h"
+#include "kelvane/cli/batchrow.h"
 #include "kelvane/cli/cabletables.h"
+#include "kelvane/cli/calcoutput.h"
 
 namespace kelvaneboard {
 
@@ -48,6 +50,12 @@ struct RowResult {
     std::optional<kelvane::LayingGroup> laying;
 };
 
+// One row calculated in full, holding the cable table it refers to.
+struct FullCircuit {
+    std::shared_ptr<const kelvanecalc::CableTableCache::Choice> cable;
+    kelvanecalc::ComputedCircuit computed;
+};
+
 // Sizes the rows of a board on the cable library `lib`, reading each cable
 // file once.
 class BoardCalculator {
@@ -55,8 +63,15 @@ class BoardCalculator {
     explicit BoardCalculator(std::filesystem::path lib);
 
     RowResult compute(const Board& board, int row);
+    // The row's full calculation, as Kelvane's window makes it: the 19-line
+    // report (result.reportLines) and the chart's data. Empty for a row that
+    // cannot be computed.
+    std::optional<FullCircuit> computeFully(const Board& board, int row);
 
   private:
+    // The row's options resolved and its selection made; throws as the batch does.
+    kelvanecalc::CircuitRow circuitRow(const Board& board, int row);
+
     kelvanecalc::CableTableCache m_tables;
     std::optional<kelvanecalc::BatchColumns> m_columns;
     std::size_t m_columnCount = 0;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -17,12 +18,16 @@
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
+#include <sstream>
 
+#include "kelvane/board/boarddetails.h"
 #include "kelvane/board/boardmodel.h"
 #include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardwindow.h"
 #include "kelvane/board/core/boardfile.h"
 #include "kelvane/board/programicon.h"
+#include "kelvane/chart/chartview.h"
+#include "kelvane/cli/kelvanecalc.h"
 #include "kelvane/dialogs/coefficientdialog.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/testing/fakeuiservices.h"
@@ -391,6 +396,37 @@ class BoardWindowTest : public QObject {
         m_window->undoStack().undo();
         m_window->undoStack().undo();
         QCOMPARE(m_window->totalsLabel().text(), text);
+    }
+
+    // The current row in full beside the grid: Kelvane's own 19-line report,
+    // as kelvane-calc prints it for the same circuit, and its chart.
+    void theCurrentRowShowsItsReportAndChart() {
+        goTo(1, BoardColumn::Power);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        BoardDetails& details = m_window->details();
+        std::ostringstream out, err;
+        QCOMPARE(kelvanecalc::runKelvaneCalc(
+                     {"--type",  "T",   "--lib",     qtcommon::toStdString(path("LIB")),
+                      "--phase", "B相", "--power",   "12",
+                      "--cos",   "0.9", "--breaker", "100",
+                      "--ki",    "5",   "--length",  "60",
+                      "--drop",  "4",   "--medium",  "空气",
+                      "--temp",  "35",  "--coef",    "0.8"},
+                     out, err, qtcommon::toStdString(m_dir->path())),
+                 0);
+        const QStringList printed = qtcommon::toQString(out.str()).split('\n');
+        QCOMPARE(details.report().toPlainText(), printed.mid(0, 19).join('\n'));
+        QVERIFY(details.caption().text().startsWith(QStringLiteral("WL2 插座：T")));
+        QVERIFY(details.chart().data() != nullptr);
+        QCOMPARE(details.chart().data()->series1.points.size(), std::size_t(3));  // 16, 25, 35 mm²
+
+        // A row that cannot be computed says why, and shows no stale report.
+        typeInto(1, BoardColumn::Cos, QStringLiteral("0.33"));
+        QTest::qWait(0);
+        QVERIFY(details.caption().text().contains(QStringLiteral("输入有误")));
+        QCOMPARE(details.report().toPlainText(), QString());
+        QVERIFY(details.chart().data() == nullptr);
     }
 
     void asksBeforeChangesAreLost() {

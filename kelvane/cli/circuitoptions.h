@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "kelvane/core/cablelibrary.h"
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
 #include "kelvane/core/shortcircuitwithstand.h"
@@ -148,9 +149,10 @@ long double numberOption(std::string_view name, std::string_view text, std::stri
                          long double lowest);
 
 // The data file the cable options name: "cable" itself, or the file of "type"
-// in "lib" (default `defaultLib`, the LIB folder beside the program). Throws
-// UsageError when neither or both of "cable" and "type" are given.
+// in "lib" (default `library`: the LIB folder beside the program and the
+// user's own). Throws UsageError when neither or both of "cable" and "type"
+// are given.
 std::filesystem::path resolveCableFile(const OptionTexts& texts,
-                                       const std::filesystem::path& defaultLib);
+                                       const kelvane::CableLibrary& library);
 
 }  // namespace kelvanecalc

@@ -15,7 +15,7 @@ std::string governingText(const kelvane::Selection& r) {
 
 }  // namespace
 
-BoardCalculator::BoardCalculator(std::filesystem::path lib) : m_tables(std::move(lib)) {}
+BoardCalculator::BoardCalculator(kelvane::CableLibrary lib) : m_tables(std::move(lib)) {}
 
 RowResult BoardCalculator::compute(const Board& board, int row) {
     RowResult r;

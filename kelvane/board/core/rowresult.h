@@ -12,6 +12,7 @@
 #include "kelvane/board/core/board.h"
 #include "kelvane/cli/batchcolumns.h"
 #include "kelvane/cli/cabletables.h"
+#include "kelvane/core/cablelibrary.h"
 
 namespace kelvaneboard {
 
@@ -37,7 +38,7 @@ struct RowResult {
 // file once.
 class BoardCalculator {
   public:
-    explicit BoardCalculator(std::filesystem::path lib);
+    explicit BoardCalculator(kelvane::CableLibrary lib);
 
     RowResult compute(const Board& board, int row);
 

@@ -74,12 +74,17 @@ std::optional<long long> wholeNumber(std::string_view text) {
 
 // The power factor is a spin edit of whole percents 5 ... 100 in steps of 5.
 int cosPercent(std::string_view text) {
+    using kelvane::kLimits;
+    static_assert(
+        kLimits.cosMinPercent == 5 && kLimits.cosMaxPercent == 100 && kLimits.cosStepPercent == 5,
+        "the message below quotes the limits");
     constexpr std::string_view expected = "a power factor from 0.05 to 1 in steps of 0.05";
     const long double value = numberOption("cos", text, expected, 0);
     const long double percent = value * 100;
     const long double whole = std::round(percent);
-    if (std::fabs(percent - whole) > 1e-9L || whole < 5 || whole > 100 ||
-        static_cast<long long>(whole) % 5 != 0) {
+    if (std::fabs(percent - whole) > 1e-9L || whole < kLimits.cosMinPercent ||
+        whole > kLimits.cosMaxPercent ||
+        static_cast<long long>(whole) % kLimits.cosStepPercent != 0) {
         invalid("cos", text, expected);
     }
     return static_cast<int>(whole);
@@ -388,8 +393,12 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
     r.sourceRequest = sourceRequest(texts);
     r.withstandRequest = withstandRequest(texts, r.sourceRequest);
     if (const auto temp = texts[option("temp")]) {
-        c.ambientTemperature =
-            wholeOption("temp", *temp, -20, 100, "a whole ambient temperature from -20 to 100 °C");
+        static_assert(
+            kelvane::kLimits.temperatureMin == -20 && kelvane::kLimits.temperatureMax == 100,
+            "the message below quotes the limits");
+        c.ambientTemperature = wholeOption("temp", *temp, kelvane::kLimits.temperatureMin,
+                                           kelvane::kLimits.temperatureMax,
+                                           "a whole ambient temperature from -20 to 100 °C");
         boxes.seditTemperatureText = *temp;
     }
     if (const auto coef = texts[option("coef")]) {

@@ -14,6 +14,7 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "qtcommon/handlerguard.h"
 #include "qtcommon/numerickeyfilter.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
@@ -173,16 +174,18 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, const QString& type
     m_arrangement->setCurrentIndex(m_arrangement->findData(static_cast<int>(start)));
     arrangementChanged();
 
-    connect(m_arrangement, &QComboBox::currentIndexChanged, this,
-            &TCoefficientDlg::arrangementChanged);
-    connect(m_cableKind, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::cableKindChanged);
+    using qtcommon::connectGuarded;
+    connectGuarded(m_arrangement, &QComboBox::currentIndexChanged, this,
+                   &TCoefficientDlg::arrangementChanged);
+    connectGuarded(m_cableKind, &QComboBox::currentIndexChanged, this,
+                   &TCoefficientDlg::cableKindChanged);
     for (QSpinBox* spin : {m_circuits, m_trays}) {
-        connect(spin, &QSpinBox::valueChanged, this, &TCoefficientDlg::recompute);
+        connectGuarded(spin, &QSpinBox::valueChanged, this, &TCoefficientDlg::recompute);
     }
     for (QComboBox* box : {m_formation, m_spacing}) {
-        connect(box, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::recompute);
+        connectGuarded(box, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::recompute);
     }
-    connect(m_soil, &QLineEdit::textChanged, this, &TCoefficientDlg::recompute);
+    connectGuarded(m_soil, &QLineEdit::textChanged, this, &TCoefficientDlg::recompute);
 }
 
 int TCoefficientDlg::mediumIndex() const {

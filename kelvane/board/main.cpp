@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "common/userfolders.h"
 #include "kelvane/board/boardhelp.h"
 #include "kelvane/board/boardwindow.h"
 #include "kelvane/board/programicon.h"
@@ -34,8 +35,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     kelvaneboard::setUpApplication();
-    const std::filesystem::path lib =
-        qtcommon::toPath(QCoreApplication::applicationDirPath()) / "LIB";
+    const kelvane::CableLibrary lib(
+        qtcommon::toPath(QCoreApplication::applicationDirPath()) / "LIB",
+        common::userCableLibrary());
     kelvaneboard::TfrmBoard window(lib);
     window.show();
     if (file)

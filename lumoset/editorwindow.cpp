@@ -462,11 +462,13 @@ void TfrmSJK::btnOpenClick() {
     request.filter = kFileFilter;
     request.fileName = m_openDialogName;
     request.defaultSuffix = kDefaultExtension;
+    bool readOnly = false;
+    request.readOnly = &readOnly;
     const auto chosen = qtcommon::ui().getOpenFileName(this, request);
     if (!chosen)
         return;
     m_openDialogName = *chosen;
-    loadChosenFile(*chosen);
+    loadChosenFile(*chosen, readOnly);
 }
 
 void TfrmSJK::openFile(const QString& fileName) {
@@ -476,15 +478,17 @@ void TfrmSJK::openFile(const QString& fileName) {
     loadChosenFile(fileName);
 }
 
-void TfrmSJK::loadChosenFile(const QString& fileName) {
+void TfrmSJK::loadChosenFile(const QString& fileName, bool readOnly) {
     // What a cancelled open puts back.
     finishEditing();
     const QString previousFile = m_currentFile;
+    const bool previousReadOnly = m_readOnly;
     const QString previousCaption = m_caption;
     const int previousRow = m_ui.sg->currentIndex().row();
     const int previousColumn = m_ui.sg->currentIndex().column();
 
     m_currentFile = fileName;
+    m_readOnly = readOnly;
     setFileCaption();
     CableGrid previousGrid = m_model->replaceGrid(CableGrid());  // clears the grid
     try {
@@ -493,6 +497,7 @@ void TfrmSJK::loadChosenFile(const QString& fileName) {
     } catch (const WorkCancelled&) {
         m_model->replaceGrid(std::move(previousGrid));
         m_currentFile = previousFile;
+        m_readOnly = previousReadOnly;
         setCaption(previousCaption);
         m_ui.sg->setCurrentIndex(m_model->index(previousRow, previousColumn));
         return;
@@ -510,6 +515,7 @@ void TfrmSJK::btnNewClick() {
     if (!chosen)
         return;
     m_currentFile = *chosen;
+    m_readOnly = false;
     setFileCaption();
     clearGrid();
     m_undo->clear();
@@ -517,7 +523,7 @@ void TfrmSJK::btnNewClick() {
 }
 
 void TfrmSJK::btnSaveClick() {
-    if (!m_fileChosen) {
+    if (!m_fileChosen || m_readOnly) {
         btnSaveAsClick();
         return;
     }
@@ -532,6 +538,7 @@ void TfrmSJK::btnSaveAsClick() {
     if (!chosen)
         return;
     m_currentFile = *chosen;
+    m_readOnly = false;
     setFileCaption();
     btnSortClick();
     if (SaveGrid(m_currentFile)) {

@@ -187,6 +187,8 @@ class FrmSJKTest : public QObject {
             edit->clear();
             QTest::keyClicks(edit, m->folder());
             QTest::keyClick(edit, Qt::Key_Return);
+            const bool listedInTime = QTest::qWaitFor([d] { return !d->isListing(); });
+            Q_UNUSED(listedInTime);  // the list below shows whether it was
             auto* list = d->findChild<QTreeView*>(QStringLiteral("fileList"));
             for (int row = 0; row < list->model()->rowCount(); ++row)
                 listed << list->model()->index(row, 0).data().toString();

@@ -94,14 +94,45 @@ std::string cellText(std::uint8_t a, std::uint8_t b) {
     return kTexts[(a + 7u * b) % n];
 }
 
-void checkSort(const std::uint8_t* data, std::size_t size) {
+// Small grids of the texts above, where ties and texts of equal value are
+// common; or, when the top bit of the first byte is set, grids of up to 600
+// rows of whole numbers, drawn from a generator the next bytes seed, with as
+// few as 2 or as many as 1000 different values: large groups of equal keys
+// between smaller ones take the sort's routes for long turning runs, and more
+// than a few hundred different keys its routes for many keys.
+std::vector<std::string> sectionTexts(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> texts;
+    if (data[0] & 0x80) {
+        if (size < 4)
+            return texts;
+        const std::size_t rows = 2 + (data[1] | data[2] << 8) % 599;
+        const unsigned range = 2 + (data[0] & 0x7F) * (data[3] % 9);  // 2 ... 1018
+        std::uint64_t state = 0x9E3779B97F4A7C15u;
+        for (std::size_t i = 4; i < size; ++i) state = (state ^ data[i]) * 0x100000001B3u;
+        for (std::size_t r = 0; r < rows; ++r) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            texts.push_back(std::to_string(state % range));
+        }
+        return texts;
+    }
     const int rows = 1 + data[0] % 12;
     if (size < 1 + 2 * static_cast<std::size_t>(rows))
+        return texts;
+    for (int r = 0; r < rows; ++r) texts.push_back(cellText(data[1 + 2 * r], data[2 + 2 * r]));
+    return texts;
+}
+
+void checkSort(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> texts = sectionTexts(data, size);
+    const int rows = static_cast<int>(texts.size());
+    if (rows == 0)
         return;
     CableGrid grid;
     for (int r = 1; r < rows; ++r) grid.insertEmptyRow(r);
     for (int r = 0; r < rows; ++r) {
-        grid.setCell(r, 0, cellText(data[1 + 2 * r], data[2 + 2 * r]));
+        grid.setCell(r, 0, texts[static_cast<std::size_t>(r)]);
         grid.setCell(r, 1, std::to_string(r));  // tells rows apart
     }
     grid.tidyUp();
@@ -137,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     if (data[0] & 0x80) {
-        checkSort(data + 1, size - 1);
+        if (size >= 2)
+            checkSort(data + 1, size - 1);
     } else {
         const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
         checkReading(bytes, 1 + data[1] % 97);

@@ -1,29 +1,36 @@
-// kelvane-calc's laying and withstand options over arbitrary texts. Whatever
-// the texts, resolveCircuit() either gives a circuit whose values are what
-// the texts say, checked here without the parser's own code (whole numbers
-// are an optional sign and digits with that value and within range, names are
-// one of their words, the withstand values within the check's ranges), or
-// throws a usage error that names an option and shows no control character.
+// kelvane-calc's laying, withstand and source options over arbitrary texts.
+// Whatever the texts, resolveCircuit() either gives a circuit whose values are
+// what the texts say, checked here without the parser's own code (whole
+// numbers are an optional sign and digits with that value and within range,
+// names are one of their words, the withstand values within the check's
+// ranges, a source of exactly the kind its options give with values in range
+// and one upstream line per line of --upstream, split at its last two
+// colons), or throws a usage error that names an option and shows no control
+// character.
 // The first byte picks the arrangement (or none); the rest are option texts,
 // each a byte that picks the option and the text up to the next zero byte.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "kelvane/cli/circuitoptions.h"
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/shortcircuitwithstand.h"
+#include "kelvane/core/sourceimpedance.h"
 
 namespace {
 
-constexpr std::string_view kFuzzed[] = {"circuits",   "trays",         "cores",
-                                        "formation",  "spacing",       "soil-resistivity",
-                                        "sc-current", "clearing-time", "k"};
+constexpr std::string_view kFuzzed[] = {
+    "circuits",   "trays",         "cores",    "formation",  "spacing",   "soil-resistivity",
+    "sc-current", "clearing-time", "k",        "source-kva", "source-uk", "source-pk",
+    "source-mva", "source-r",      "source-x", "upstream"};
 
 // The value of a text that is an optional sign and decimal digits, nothing
 // else; empty for any other text or one too large to matter.
@@ -33,7 +40,10 @@ std::optional<long long> plainWhole(std::string_view text) {
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || text.size() > 15)
+    if (text.empty())
+        return std::nullopt;
+    while (text.size() > 1 && text[0] == '0') text.remove_prefix(1);  // 007 is 7
+    if (text.size() > 15)
         return std::nullopt;
     long long value = 0;
     for (const char c : text) {
@@ -62,6 +72,64 @@ bool oneOf(std::string_view text, std::initializer_list<std::string_view> words)
     return false;
 }
 
+bool positiveFinite(long double v) {
+    return v > 0 && std::isfinite(v);
+}
+
+// The source the texts give, or none when they give no source option.
+void checkSource(const kelvanecalc::OptionTexts& texts,
+                 const std::optional<kelvanecalc::SourceRequest>& request) {
+    const bool transformer =
+        texts.find("source-kva") || texts.find("source-uk") || texts.find("source-pk");
+    const bool typed = texts.find("source-r") || texts.find("source-x");
+    if (!request) {
+        if (transformer || typed || texts.find("source-mva") || texts.find("upstream"))
+            std::abort();  // a source option given and not taken
+        return;
+    }
+    if (transformer == typed)
+        std::abort();  // neither kind or both
+    if (const auto* t = std::get_if<kelvane::Transformer>(&request->origin)) {
+        if (!transformer || !texts.find("source-kva") || !texts.find("source-uk") ||
+            !texts.find("source-pk"))
+            std::abort();
+        if (!positiveFinite(t->ratedKVA) || !positiveFinite(t->ukPercent) || t->ukPercent >= 100 ||
+            !(t->lossesKW >= 0) || t->lossesKW / t->ratedKVA > t->ukPercent / 100)
+            std::abort();
+        if (texts.find("source-mva").has_value() != t->networkMVA.has_value() ||
+            (t->networkMVA && !positiveFinite(*t->networkMVA)))
+            std::abort();
+    } else {
+        const auto& z = std::get<kelvane::Impedance>(request->origin);
+        if (!texts.find("source-r") || !texts.find("source-x") || texts.find("source-mva"))
+            std::abort();
+        if (!(z.R >= 0 && std::isfinite(z.R) && z.X >= 0 && std::isfinite(z.X)))
+            std::abort();
+    }
+    // One line per line of the text, each TYPE:SECTION:LENGTH split at the
+    // last two colons.
+    std::vector<std::string_view> lines;
+    if (const auto upstream = texts.find("upstream")) {
+        std::string_view rest = *upstream;
+        for (auto end = rest.find('\n');; end = rest.find('\n')) {
+            lines.push_back(rest.substr(0, end));
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+    if (lines.size() != request->upstream.size())
+        std::abort();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const kelvanecalc::UpstreamRequest& u = request->upstream[i];
+        const auto last = lines[i].rfind(':');
+        const auto before = lines[i].rfind(':', last - 1);
+        if (u.text != lines[i] || u.typeName != lines[i].substr(0, before) || u.typeName.empty() ||
+            !positiveFinite(u.section) || !(u.length >= 0 && std::isfinite(u.length)))
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto arrangements = kelvane::arrangements();
-    std::vector<std::string> owned;
-    owned.reserve(16);
+    // The texts the options point into: a deque keeps them in place as it grows.
+    std::deque<std::string> owned;
     kelvanecalc::OptionTexts texts;
     const std::size_t pick = data[0] % (arrangements.size() + 1);
     if (pick < arrangements.size())
@@ -98,10 +166,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto formation = texts.find("formation"))
                 if (!oneOf(*formation, {"touching", "spaced"}))
                     std::abort();
-            if (r.laying->soilGiven &&
-                !(g.soilResistivity > 0 && g.soilResistivity <= std::numeric_limits<double>::max()))
+            // The table's range (0.5 to 3) is checked when the coefficient is
+            // worked out; the option takes any size a double holds, 0 or more.
+            if (r.laying->soilGiven && !(g.soilResistivity >= 0 &&
+                                         g.soilResistivity <= std::numeric_limits<double>::max()))
                 std::abort();
         }
+        checkSource(texts, r.sourceRequest);
         if (r.withstandRequest) {
             const kelvanecalc::WithstandRequest& w = *r.withstandRequest;
             if (!(w.currentKA > 0 && w.currentKA <= std::numeric_limits<double>::max()))

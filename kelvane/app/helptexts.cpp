@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cablefile/fieldlabels.h"
+#include "cablefile/formathelp.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvane {
@@ -16,37 +17,10 @@ const char* const kAddress = "kelvane@example.org";
 
 const QString kIndent = QStringLiteral("　　");
 
-QString itemName(int number) {
-    return kIndent + QString::number(number) + QStringLiteral("、") +
-           qtcommon::toQString(cablefile::kFieldLabels[number - 1].name);
-}
-
 QStringList dataFormatLines() {
-    QStringList lines = {
-        QStringLiteral("电缆数据库格式："),
-        QStringLiteral(
-            "一、数据以文本文件的形式存放，扩展名为txt，文件名应能清楚地表明电缆的型号和简称。"),
-        QStringLiteral("二、每行十四个数据，按下列顺序排列，每行以回车换行结束："),
-    };
-    for (int number = 1; number <= cablefile::kFieldCount; ++number) {
-        const QString unit = qtcommon::toQString(cablefile::kFieldLabels[number - 1].unit);
-        if (number <= cablefile::kFieldsWithUnitBeside) {
-            lines << itemName(number) + QLatin1Char('\t') + unit;
-        } else {
-            lines << itemName(number) << QLatin1Char('\t') + unit;
-        }
-    }
-    lines << QStringLiteral("三、每行的十四个数据之间用空格分隔，空格可以是一个，也可以是多个。")
-          << QStringLiteral(
-                 "四、每行为一种截面的电缆，行与行之间不能有空行，最后一行之后也不能有空行，"
-                 "多余的空行必须全部删除。")
-          << QStringLiteral("五、暂时不知道的数据可以输入“0”。")
-          << QStringLiteral("六、每项数据都必须是有效的正数，不能含有字母或其他符号。")
-          << QStringLiteral(
-                 "七、随程序提供的电缆数据是根据公开标准推算的示例数据，不是电缆厂的产品"
-                 "样本，用于实际设计前请按所选电缆厂的产品样本逐项核对；用户可以自行增加"
-                 "其他电缆。")
-          << QStringLiteral("八、本程序只适用于1kV电力电缆，用于380V/220V低压配电。");
+    QStringList lines;
+    for (const std::string& line : cablefile::formatHelpLines(cablefile::HelpLayout::Page))
+        lines << qtcommon::toQString(line);
     return lines;
 }
 
@@ -179,7 +153,9 @@ QString usageText() {
 int unitTabStop(const QFontMetrics& metrics) {
     int widest = 0;
     for (int number = 1; number <= cablefile::kFieldsWithUnitBeside; ++number) {
-        widest = std::max(widest, metrics.horizontalAdvance(itemName(number)));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(qtcommon::toQString(
+                                 cablefile::formatHelpItem(number, cablefile::HelpLayout::Page))));
     }
     return widest + metrics.horizontalAdvance(QStringLiteral("　"));
 }

@@ -45,10 +45,6 @@ class QPoint;
 
 namespace kelvane {
 
-namespace chart {
-struct ChartCanvas;
-}
-
 class TAboutDlg;
 
 class TfrmFace : public QWidget {
@@ -183,14 +179,6 @@ class TfrmFace : public QWidget {
 
     // Result chart (mainwindow_chart.cpp; the work is ChartPanel's)
     void connectChart();
-    void Series1BeforeDrawValues(chart::ChartCanvas& canvas);
-    void Series2AfterDrawValues(chart::ChartCanvas& canvas);
-    void Chart1AfterDraw();
-    void Chart1MouseMove(int X, int Y);
-    void btnZoomInClick();
-    void btnZoomOutClick();
-    void btnZoomResClick();
-    void btnShowClick();
 
     FaceControls m_ui;
     // The chart side and the cross-hair fields; made by connectChart, a child of the window.

@@ -18,36 +18,4 @@ void TfrmFace::connectChart() {
     });
 }
 
-void TfrmFace::Series1BeforeDrawValues(chart::ChartCanvas& canvas) {
-    m_chartPanel->Series1BeforeDrawValues(canvas);
-}
-
-void TfrmFace::Series2AfterDrawValues(chart::ChartCanvas& canvas) {
-    m_chartPanel->Series2AfterDrawValues(canvas);
-}
-
-void TfrmFace::Chart1AfterDraw() {
-    m_chartPanel->Chart1AfterDraw();
-}
-
-void TfrmFace::Chart1MouseMove(int X, int Y) {
-    m_chartPanel->Chart1MouseMove(X, Y);
-}
-
-void TfrmFace::btnZoomInClick() {
-    m_chartPanel->btnZoomInClick();
-}
-
-void TfrmFace::btnZoomOutClick() {
-    m_chartPanel->btnZoomOutClick();
-}
-
-void TfrmFace::btnZoomResClick() {
-    m_chartPanel->btnZoomResClick();
-}
-
-void TfrmFace::btnShowClick() {
-    m_chartPanel->btnShowClick();
-}
-
 }  // namespace kelvane

@@ -116,8 +116,8 @@ class SpinRepeatStyle : public QProxyStyle {
 QSpinBox* temperatureSpin(QWidget* parent, int width) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QStringLiteral("seditTemperature"));
-    spin->setRange(-20, 100);
-    spin->setSingleStep(5);
+    spin->setRange(kLimits.temperatureMin, kLimits.temperatureMax);
+    spin->setSingleStep(kLimits.temperatureStep);
     spin->setValue(0);
     spin->setMinimumWidth(width);
     // The widget keeps a guarded pointer to its style, so owning it is safe.
@@ -227,6 +227,9 @@ QGroupBox* buildPowerGroup(QWidget* parent, FaceControls& c, const Scale& s) {
     c.editPjs = edit(group, "editPjs", kStart.editPjs, "建议1000KW以内", 5, s(61));
     c.seditCOS = new TCosSpinEdit(group);
     c.seditCOS->setObjectName(QStringLiteral("seditCOS"));
+    c.seditCOS->setMinValue(kLimits.cosMinPercent);
+    c.seditCOS->setMaxValue(kLimits.cosMaxPercent);
+    c.seditCOS->setIncrement(kLimits.cosStepPercent);
     c.seditCOS->setValue(kStart.seditCOS);
     c.seditCOS->setMinimumWidth(s(85));
     c.cmbPhase = dropDownList(group, "cmbPhase", kPhaseItems, s(85));

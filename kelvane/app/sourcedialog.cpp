@@ -251,12 +251,10 @@ TSourceDlg::TSourceDlg(const CalculatedCable& cable, std::vector<LibraryType> li
     resize(92 * em, 46 * em);
 
     for (QLineEdit* box : {m_kva, m_uk, m_pk, m_mva, m_r, m_x, m_current, m_time})
-        connect(box, &QLineEdit::textChanged, this, &TSourceDlg::recompute);
-    connect(m_kind, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on)
-            recompute();
-    });
-    connect(m_conductor, &QComboBox::currentIndexChanged, this, &TSourceDlg::recompute);
+        qtcommon::connectGuarded(box, &QLineEdit::textChanged, this, &TSourceDlg::recompute);
+    qtcommon::connectGuarded(m_kind, &QButtonGroup::idToggled, this, &TSourceDlg::kindToggled);
+    qtcommon::connectGuarded(m_conductor, &QComboBox::currentIndexChanged, this,
+                             &TSourceDlg::recompute);
     recompute();
 }
 
@@ -430,6 +428,11 @@ void TSourceDlg::removeUpstream() {
 void TSourceDlg::showUpstream() {
     m_upList->clear();
     for (const UpstreamLine& line : m_upstream) m_upList->addItem(upstreamText(line));
+}
+
+void TSourceDlg::kindToggled(int, bool on) {
+    if (on)
+        recompute();
 }
 
 void TSourceDlg::recompute() {

@@ -83,6 +83,8 @@ class TSourceDlg : public QDialog {
     void removeUpstream();
     void showUpstream();
     void recompute();
+    // A source kind turned on (the one turned off recomputes nothing).
+    void kindToggled(int id, bool on);
     void showTables();
     void copyClick();
     void printClick();

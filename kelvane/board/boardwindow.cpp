@@ -73,7 +73,7 @@ TfrmBoard::TfrmBoard(std::filesystem::path lib, QWidget* parent)
         m_cableTypes,
         [this](const QModelIndex& index, const QString& text) { commitCell(index, text); }, this);
     m_grid->setItemDelegate(m_delegate);
-    setCentralWidget(m_grid);
+    buildCentral();
 
     buildActions();
     buildMenus();

@@ -25,6 +25,23 @@ struct StartValues {
 };
 inline constexpr StartValues kStart{};
 
+// What the power factor and temperature controls accept, and kelvane-calc
+// with them: the same range and steps in the window and on the command line.
+struct InputLimits {
+    int cosMinPercent = 5;  // power factor 0.05 ... 1 in steps of 0.05
+    int cosMaxPercent = 100;
+    int cosStepPercent = 5;
+    int temperatureMin = -20;  // ambient temperature, whole °C
+    int temperatureMax = 100;
+    int temperatureStep = 5;  // the spin box's arrows
+};
+inline constexpr InputLimits kLimits{};
+static_assert(kLimits.cosMinPercent <= kStart.seditCOS &&
+              kStart.seditCOS <= kLimits.cosMaxPercent &&
+              kStart.seditCOS % kLimits.cosStepPercent == 0);
+static_assert(kLimits.temperatureMin <= kStart.seditTemperature &&
+              kStart.seditTemperature <= kLimits.temperatureMax);
+
 // The start values as a calculation takes them: the circuit the window
 // computes from its controls (50 kW, cos φ 0.7, three-phase, about 108.53 A,
 // breaker 125 A with multiple 10, 0.7, 100 m, 4 %, soil, 25 °C) and the texts

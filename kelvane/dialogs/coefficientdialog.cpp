@@ -14,6 +14,7 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "qtcommon/handlerguard.h"
 #include "qtcommon/numerickeyfilter.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
@@ -173,20 +174,52 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, const QString& type
     m_arrangement->setCurrentIndex(m_arrangement->findData(static_cast<int>(start)));
     arrangementChanged();
 
-    connect(m_arrangement, &QComboBox::currentIndexChanged, this,
-            &TCoefficientDlg::arrangementChanged);
-    connect(m_cableKind, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::cableKindChanged);
+    using qtcommon::connectGuarded;
+    connectGuarded(m_arrangement, &QComboBox::currentIndexChanged, this,
+                   &TCoefficientDlg::arrangementChanged);
+    connectGuarded(m_cableKind, &QComboBox::currentIndexChanged, this,
+                   &TCoefficientDlg::cableKindChanged);
     for (QSpinBox* spin : {m_circuits, m_trays}) {
-        connect(spin, &QSpinBox::valueChanged, this, &TCoefficientDlg::recompute);
+        connectGuarded(spin, &QSpinBox::valueChanged, this, &TCoefficientDlg::recompute);
     }
     for (QComboBox* box : {m_formation, m_spacing}) {
-        connect(box, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::recompute);
+        connectGuarded(box, &QComboBox::currentIndexChanged, this, &TCoefficientDlg::recompute);
     }
-    connect(m_soil, &QLineEdit::textChanged, this, &TCoefficientDlg::recompute);
+    connectGuarded(m_soil, &QLineEdit::textChanged, this, &TCoefficientDlg::recompute);
+}
+
+LayingGroup TCoefficientDlg::layingGroup() const {
+    LayingGroup g = group();
+    if (const auto soil = common::parseNumberText(qtcommon::toStdString(m_soil->text())))
+        g.soilResistivity = *soil;
+    return g;
 }
 
 int TCoefficientDlg::mediumIndex() const {
     return arrangementInfo(group().arrangement).inGround ? 0 : 1;
+}
+
+void TCoefficientDlg::setLayingGroup(const LayingGroup& g) {
+    const auto select = [](QComboBox* box, int value) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(std::max(0, box->findData(value)));
+    };
+    select(m_arrangement, static_cast<int>(g.arrangement));
+    select(m_cableKind, static_cast<int>(g.cableKind));
+    select(m_formation, static_cast<int>(g.formation));
+    // The clearances listed follow the arrangement: list them before choosing.
+    arrangementChanged();
+    select(m_spacing, static_cast<int>(g.spacing));
+    {
+        const QSignalBlocker quietCircuits(m_circuits);
+        const QSignalBlocker quietTrays(m_trays);
+        const QSignalBlocker quietSoil(m_soil);
+        m_circuits->setValue(g.circuits);
+        m_trays->setValue(g.trays);
+        if (arrangementInfo(g.arrangement).inGround && g.soilResistivity > 0)
+            m_soil->setText(qtcommon::toQString(common::formatGeneral(g.soilResistivity)));
+    }
+    recompute();
 }
 
 // The tables for single-core circuits differ from those for multi-core

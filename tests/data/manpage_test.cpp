@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "common/numberformat.h"
 #include "kelvane/cli/kelvanecalc.h"
+#include "kelvane/core/startinputs.h"
 
 namespace {
 
@@ -61,6 +63,60 @@ TEST(ManPage, DocumentsExactlyTheOptionsOfHelp) {
     std::ifstream page(KELVANE_MAN_PAGE);
     ASSERT_TRUE(page) << KELVANE_MAN_PAGE;
     EXPECT_EQ(optionsOfManPage(page), help);
+}
+
+// The plain text of the page's entry for the option whose tag begins with
+// `option` ("--cos"): the lines after its tag up to the next entry or section.
+std::string manEntry(const std::string& option) {
+    std::ifstream page(KELVANE_MAN_PAGE);
+    std::string entry;
+    bool tagFollows = false;
+    bool inside = false;
+    for (std::string line; std::getline(page, line);) {
+        if (inside && (line == ".TP" || line.starts_with(".SS") || line.starts_with(".SH")))
+            break;
+        if (inside)
+            entry += plainRoff(line) + ' ';
+        else if (tagFollows && plainRoff(line).starts_with(option + ' '))
+            inside = true;
+        tagFollows = line == ".TP";
+    }
+    return entry;
+}
+
+// The page quotes the start values as defaults, and the power factor's and
+// the temperature's limits, as the window and the option parser take them.
+TEST(ManPage, QuotesTheStartValuesAndLimits) {
+    using kelvane::kLimits;
+    using kelvane::kStart;
+    const std::string media[] = {"soil", "air"};
+    const struct {
+        const char* option;
+        std::string value;
+    } defaults[] = {
+        {"--power", std::string(kStart.editPjs)},
+        {"--cos", common::formatFixed(kStart.seditCOS / 100.0L, 2)},
+        {"--ki", std::to_string(kStart.Ki)},
+        {"--length", std::string(kStart.editLength)},
+        {"--drop", std::string(kStart.editVoltageDrop)},
+        {"--medium", media[kStart.cmbPosition]},
+        {"--temp", std::to_string(kStart.seditTemperature)},
+        {"--coef", std::string(kStart.editCoefficient)},
+    };
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.option);
+        const std::string entry = manEntry(d.option);
+        ASSERT_FALSE(entry.empty());
+        EXPECT_TRUE(std::regex_search(entry, std::regex("Default: " + d.value + "[.,]"))) << entry;
+    }
+    const auto percent = [](int p) { return common::formatGeneral(p / 100.0L); };
+    EXPECT_NE(manEntry("--cos").find(percent(kLimits.cosMinPercent) + " to " +
+                                     percent(kLimits.cosMaxPercent) + " in steps of " +
+                                     percent(kLimits.cosStepPercent)),
+              std::string::npos);
+    EXPECT_NE(manEntry("--temp").find("from " + std::to_string(kLimits.temperatureMin) + " to " +
+                                      std::to_string(kLimits.temperatureMax)),
+              std::string::npos);
 }
 
 // The page's header names the version that --version shows.

@@ -36,8 +36,8 @@ namespace lumoset {
 namespace {
 
 const QString kProgramName = QStringLiteral("Lumoset");
-// "所有文件" is "*": here "*.*" would hide the files whose names have no dot.
-const QString kFileFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*)");
+// The file dialog reads "*.*" as every file, also one whose name has no dot.
+const QString kFileFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*.*)");
 const QString kDefaultExtension = QStringLiteral("txt");
 
 // Column widths in pixels; a header whose text needs more gets more.

@@ -64,7 +64,7 @@ class FrmSJKTest : public QObject {
         QCOMPARE(m->fake.fileRequests.size(), 1);
         const qtcommon::FileDialogRequest& request = m->fake.fileRequests.front();
         QCOMPARE(request.title, title);
-        QCOMPARE(request.filter, QString("电缆数据库 (*.txt);;所有文件 (*)"));
+        QCOMPARE(request.filter, QString("电缆数据库 (*.txt);;所有文件 (*.*)"));
         // A name typed without an extension means the ".txt" file, in every dialog.
         QCOMPARE(request.defaultSuffix, QString("txt"));
         QCOMPARE(request.confirmOverwrite, asksBeforeReplacing);

@@ -164,7 +164,7 @@ class FileDialogBrowseTest : public QObject {
         make(".profile.txt");
         make(".bashrc");
         fs::create_directory(m_dir / ".config");
-        auto d = open(request(m_dir));
+        auto d = open(request(m_dir, QStringLiteral("所有文件 (*.*)")));
         QVERIFY(d);
         QCOMPARE(listed(d.get()), QStringList());
         QTest::keyClick(listOf(d.get()), Qt::Key_H, Qt::ControlModifier);

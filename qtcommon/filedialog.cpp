@@ -247,7 +247,7 @@ void FileDialog::buildControls(Mode mode) {
     m_fileType->setObjectName(QStringLiteral("fileTypeCombo"));
     m_fileType->addItems(m_filters);
     fileTypeLabel->setBuddy(m_fileType);
-    if (mode == Mode::Open && m_request.readOnly) {
+    if (mode == Mode::Open && m_request.readOnly != nullptr) {
         m_readOnly = new QCheckBox(QStringLiteral("以只读方式打开(&R)"), this);
         m_readOnly->setObjectName(QStringLiteral("readOnlyCheck"));
     }

@@ -26,7 +26,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     FileDialog dialog(parent, r, mode);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    if (r.readOnly)
+    if (r.readOnly != nullptr)
         *r.readOnly = dialog.openReadOnly();
     return dialog.selectedFile();
 }

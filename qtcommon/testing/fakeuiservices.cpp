@@ -56,7 +56,7 @@ std::optional<QString> FakeUiServices::getOpenFileName(QWidget*, const FileDialo
     fileRequests << r;
     calls << QStringLiteral("open: ") + r.title;
     auto answer = withSuffix(takeFront(openFileAnswers), r);
-    if (answer && r.readOnly)
+    if (answer && r.readOnly != nullptr)
         *r.readOnly = !readOnlyAnswers.empty() && takeFront(readOnlyAnswers);
     return answer;
 }

@@ -37,8 +37,8 @@ namespace lumoset {
 namespace {
 
 const QString kProgramName = QStringLiteral("Lumoset");
-// "所有文件" is "*": here "*.*" would hide the files whose names have no dot.
-const QString kFileFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*)");
+// The file dialog reads "*.*" as every file, also one whose name has no dot.
+const QString kFileFilter = QStringLiteral("电缆数据库 (*.txt);;所有文件 (*.*)");
 const QString kDefaultExtension = QStringLiteral("txt");
 
 // Column widths in pixels; a header whose text needs more gets more.
@@ -469,12 +469,14 @@ void TfrmSJK::btnOpenClick() {
     request.filter = kFileFilter;
     request.fileName = m_openDialogName;
     request.defaultSuffix = kDefaultExtension;
+    bool readOnly = false;
+    request.readOnly = &readOnly;
     const auto chosen = qtcommon::ui().getOpenFileName(this, request);
     if (!chosen)
         return;
     m_openDialogName = *chosen;
     rememberFolder(QStringLiteral("open"), *chosen);
-    loadChosenFile(*chosen);
+    loadChosenFile(*chosen, readOnly);
 }
 
 void TfrmSJK::openFile(const QString& fileName) {
@@ -484,15 +486,17 @@ void TfrmSJK::openFile(const QString& fileName) {
     loadChosenFile(fileName);
 }
 
-void TfrmSJK::loadChosenFile(const QString& fileName) {
+void TfrmSJK::loadChosenFile(const QString& fileName, bool readOnly) {
     // What a cancelled open puts back.
     finishEditing();
     const QString previousFile = m_currentFile;
+    const bool previousReadOnly = m_readOnly;
     const QString previousCaption = m_caption;
     const int previousRow = m_ui.sg->currentIndex().row();
     const int previousColumn = m_ui.sg->currentIndex().column();
 
     m_currentFile = fileName;
+    m_readOnly = readOnly;
     setFileCaption();
     CableGrid previousGrid = m_model->replaceGrid(CableGrid());  // clears the grid
     try {
@@ -501,6 +505,7 @@ void TfrmSJK::loadChosenFile(const QString& fileName) {
     } catch (const WorkCancelled&) {
         m_model->replaceGrid(std::move(previousGrid));
         m_currentFile = previousFile;
+        m_readOnly = previousReadOnly;
         setCaption(previousCaption);
         m_ui.sg->setCurrentIndex(m_model->index(previousRow, previousColumn));
         return;
@@ -519,6 +524,7 @@ void TfrmSJK::btnNewClick() {
     if (!chosen)
         return;
     m_currentFile = *chosen;
+    m_readOnly = false;
     setFileCaption();
     clearGrid();
     m_undo->clear();
@@ -527,7 +533,7 @@ void TfrmSJK::btnNewClick() {
 }
 
 void TfrmSJK::btnSaveClick() {
-    if (!m_fileChosen) {
+    if (!m_fileChosen || m_readOnly) {
         btnSaveAsClick();
         return;
     }
@@ -542,6 +548,7 @@ void TfrmSJK::btnSaveAsClick() {
     if (!chosen)
         return;
     m_currentFile = *chosen;
+    m_readOnly = false;
     setFileCaption();
     btnSortClick();
     if (SaveGrid(m_currentFile)) {

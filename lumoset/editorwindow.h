@@ -142,7 +142,7 @@ class TfrmSJK : public QWidget {
     // when the grid may be left (saved, or 不保存), false on 取消 or when the
     // save did not happen.
     bool mayLeaveGrid();
-    void loadChosenFile(const QString& fileName);
+    void loadChosenFile(const QString& fileName, bool readOnly = false);
     std::optional<QString> chooseSaveFile(const QString& title);
 
     // What the window remembers (editorwindow_recent.cpp).
@@ -173,6 +173,9 @@ class TfrmSJK : public QWidget {
     QString m_caption;  // without the "*" of unsaved edits
     QString m_currentFile;
     bool m_fileChosen = false;
+    // The current file was opened with the read-only box ticked: Save does
+    // not write it but asks for another name, as Save As does.
+    bool m_readOnly = false;
     // The names last chosen in the open dialog and in the save dialog, which
     // New and Save As share; each dialog offers its own again.
     QString m_openDialogName;

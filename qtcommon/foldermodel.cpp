@@ -1,79 +1,105 @@
 #include "qtcommon/foldermodel.h"
 
-#include <sys/stat.h>
-
-#include <QCollator>
 #include <QFileIconProvider>
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
-#include <system_error>
 
-#include "common/gbk.h"
-#include "qtcommon/chinesedialogs.h"
-#include "qtcommon/qstrings.h"
+#include "qtcommon/filesize.h"
 
 namespace qtcommon {
-namespace fs = std::filesystem;
 
 namespace {
 
-// Size and time of the entry, through a symbolic link when it leads anywhere.
-void describe(const fs::path& path, FolderModel::Entry& entry) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0)
-        return;
-    entry.folder = S_ISDIR(st.st_mode);
-    entry.size = entry.folder ? 0 : static_cast<qint64>(st.st_size);
-    entry.modified = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec));
+int compareKeys(const FolderEntry& a, const FolderEntry& b) {
+    if (a.key && b.key)
+        return a.key->compare(*b.key);
+    return a.text.compare(b.text, Qt::CaseInsensitive);
 }
 
-QList<QRegularExpression> wildcards(const QStringList& patterns) {
-    QList<QRegularExpression> expressions;
-    for (const QString& pattern : patterns) {
-        expressions << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                          QRegularExpression::CaseInsensitiveOption);
-    }
-    return expressions;
-}
-
-bool matchesAny(const QString& text, const QList<QRegularExpression>& expressions) {
-    return std::any_of(expressions.begin(), expressions.end(),
-                       [&](const QRegularExpression& e) { return e.match(text).hasMatch(); });
+template <typename T>
+int compareValues(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 }  // namespace
 
 FolderModel::FolderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void FolderModel::list(const fs::path& folder, const QStringList& patterns) {
-    const QList<QRegularExpression> expressions = wildcards(patterns);
-    std::vector<Entry> entries;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        Entry entry;
-        entry.name = it->path().filename().native();
-        if (entry.name.starts_with('.'))
-            continue;
-        entry.text = toQString(common::fileNameText(entry.name));
-        describe(it->path(), entry);
-        if (entry.folder || matchesAny(entry.text, expressions))
-            entries.push_back(std::move(entry));
+bool FolderModel::less(const Entry& a, const Entry& b) const {
+    if (a.folder != b.folder)
+        return a.folder;
+    int order = 0;
+    switch (m_sortColumn) {
+        case Size:
+            order = compareValues(a.size, b.size);
+            break;
+        case Type:
+            order = a.type.compare(b.type);
+            break;
+        case Modified:
+            order = compareValues(a.modified, b.modified);
+            break;
+        default:
+            break;
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        if (a.folder != b.folder)
-            return a.folder;
-        const int order = collator.compare(a.text, b.text);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
+    if (order == 0)
+        order = compareKeys(a, b);
+    if (order == 0)
+        order = a.name.compare(b.name);
+    return m_order == Qt::AscendingOrder ? order < 0 : order > 0;
+}
 
+template <typename Change>
+void FolderModel::rearrange(Change&& change) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before) names.push_back(entry(index.row()).name);
+    change();
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after << index(rowOf(names[static_cast<std::size_t>(i)]), before[i].column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FolderModel::clear() {
     beginResetModel();
-    m_entries = std::move(entries);
+    m_entries.clear();
+    m_editable.reset();
     endResetModel();
+}
+
+void FolderModel::add(std::vector<Entry> batch) {
+    if (batch.empty())
+        return;
+    const auto lessThan = [this](const Entry& a, const Entry& b) { return less(a, b); };
+    std::sort(batch.begin(), batch.end(), lessThan);
+    // Appended first, then merged into place: rows are only ever added at the
+    // end, and moved as a sort moves them.
+    const auto before = static_cast<std::ptrdiff_t>(m_entries.size());
+    beginInsertRows({}, static_cast<int>(before), static_cast<int>(before + std::ssize(batch) - 1));
+    std::move(batch.begin(), batch.end(), std::back_inserter(m_entries));
+    endInsertRows();
+    if (before > 0 && less(m_entries[static_cast<std::size_t>(before)],
+                           m_entries[static_cast<std::size_t>(before - 1)])) {
+        rearrange([&] {
+            std::inplace_merge(m_entries.begin(), m_entries.begin() + before, m_entries.end(),
+                               lessThan);
+        });
+    }
+}
+
+void FolderModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount)
+        return;
+    m_sortColumn = column;
+    m_order = order;
+    rearrange([this] {
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [this](const Entry& a, const Entry& b) { return less(a, b); });
+    });
 }
 
 int FolderModel::rowOf(std::string_view name) const {
@@ -109,19 +135,22 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole && index.column() == Size)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::EditRole && index.column() == Name)
+        return e.text;
     if (role != Qt::DisplayRole)
         return {};
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
     switch (index.column()) {
         case Name:
             return e.text;
         case Size:
-            return e.folder ? QString() : chinese.formattedDataSize(e.size);
+            return e.folder ? QString() : fileSizeText(e.size);
         case Type:
-            return chineseFileType(e.text, e.folder);
+            return e.type;
         case Modified:
-            return e.modified.isValid() ? chinese.toString(e.modified, QLocale::ShortFormat)
-                                        : QString();
+            return e.modified.isValid()
+                       ? QLocale(QLocale::Chinese, QLocale::China)
+                             .toString(e.modified, QStringLiteral("yyyy/M/d HH:mm"))
+                       : QString();
         default:
             return {};
     }
@@ -142,6 +171,23 @@ QVariant FolderModel::headerData(int section, Qt::Orientation orientation, int r
         default:
             return {};
     }
+}
+
+Qt::ItemFlags FolderModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == Name && m_editable &&
+        entry(index.row()).name == *m_editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool FolderModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const std::string name = entry(index.row()).name;
+    m_editable.reset();
+    emit nameEdited(name, value.toString());
+    return false;
 }
 
 }  // namespace qtcommon

@@ -26,6 +26,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     FileDialog dialog(parent, r, mode);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    if (r.readOnly != nullptr)
+        *r.readOnly = dialog.openReadOnly();
     return dialog.selectedFile();
 }
 

@@ -26,6 +26,9 @@ struct FileDialogRequest {
     // both as toPath() reads them. The dialog shows them and stores nothing.
     QStringList places;
     QStringList recentFolders;
+    // Open dialogs: when set, the dialog offers the read-only box and, once
+    // accepted, writes here whether it was ticked.
+    bool* readOnly = nullptr;
 };
 
 // A question in a message box with buttons of its own.

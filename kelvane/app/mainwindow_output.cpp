@@ -27,7 +27,7 @@
 namespace kelvane {
 namespace {
 
-const QString kResultFilter = QStringLiteral("计算结果文件 (*.txt);;所有文件 (*)");
+const QString kResultFilter = QStringLiteral("计算结果文件 (*.txt);;所有文件 (*.*)");
 const QString kResultExtension = QStringLiteral("txt");
 
 bool isResultFile(const QString& fileName) {

@@ -55,7 +55,10 @@ std::optional<QString> withSuffix(std::optional<QString> answer, const FileDialo
 std::optional<QString> FakeUiServices::getOpenFileName(QWidget*, const FileDialogRequest& r) {
     fileRequests << r;
     calls << QStringLiteral("open: ") + r.title;
-    return withSuffix(takeFront(openFileAnswers), r);
+    auto answer = withSuffix(takeFront(openFileAnswers), r);
+    if (answer && r.readOnly != nullptr)
+        *r.readOnly = !readOnlyAnswers.empty() && takeFront(readOnlyAnswers);
+    return answer;
 }
 
 std::optional<QString> FakeUiServices::getSaveFileName(QWidget*, const FileDialogRequest& r) {

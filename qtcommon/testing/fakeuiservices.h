@@ -22,6 +22,9 @@ class FakeUiServices final : public UiServices {
     // request's default suffix when they have none, as the real dialogs do.
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
+    // Whether the read-only box is ticked, for each open answer to a request
+    // that offers it; an empty queue leaves it unticked.
+    std::deque<bool> readOnlyAnswers;
     std::deque<std::optional<QString>> inputAnswers;  // nullopt = Cancel
     // Each print answer sets the printer up (e.g. a PDF file) and accepts;
     // an empty function, or an empty queue, cancels.

@@ -64,7 +64,7 @@ class FrmSJKTest : public QObject {
         QCOMPARE(m->fake.fileRequests.size(), 1);
         const qtcommon::FileDialogRequest& request = m->fake.fileRequests.front();
         QCOMPARE(request.title, title);
-        QCOMPARE(request.filter, QString("电缆数据库 (*.txt);;所有文件 (*)"));
+        QCOMPARE(request.filter, QString("电缆数据库 (*.txt);;所有文件 (*.*)"));
         // A name typed without an extension means the ".txt" file, in every dialog.
         QCOMPARE(request.defaultSuffix, QString("txt"));
         QCOMPARE(request.confirmOverwrite, asksBeforeReplacing);
@@ -187,6 +187,8 @@ class FrmSJKTest : public QObject {
             edit->clear();
             QTest::keyClicks(edit, m->folder());
             QTest::keyClick(edit, Qt::Key_Return);
+            const bool listedInTime = QTest::qWaitFor([d] { return !d->isListing(); });
+            Q_UNUSED(listedInTime);  // the list below shows whether it was
             auto* list = d->findChild<QTreeView*>(QStringLiteral("fileList"));
             for (int row = 0; row < list->model()->rowCount(); ++row)
                 listed << list->model()->index(row, 0).data().toString();

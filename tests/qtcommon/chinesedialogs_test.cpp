@@ -217,7 +217,11 @@ class ChineseDialogsTest : public QObject {
                 question = box->text();
                 for (const QAbstractButton* b : box->buttons()) answers << b->text();
                 english += englishTexts(box);
-                box->button(QMessageBox::No)->click();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("否(&N)"))
+                        b->click();
+                if (box->isVisible())
+                    box->reject();
             });
             d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                 ->setText(QStringLiteral("电缆"));

@@ -1,5 +1,6 @@
-// The file dialog of Kelvane and Lumoset, opened through the real UiServices
-// and used as a user would, on folders unpacked from Windows archives: names
+// The file dialog of Kelvane and Lumoset, opened as a user opens it and used
+// as a user would (its questions and warnings answered through the fake UI
+// services), on folders unpacked from Windows archives: names
 // in GBK bytes, a byte of neither GBK nor UTF-8, and a UTF-8 name shown like a
 // GBK one. Every name is listed as it reads, and the dialog hands back the
 // chosen file's own bytes.
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -23,6 +25,7 @@
 #include "qtcommon/qstrings.h"
 #include "qtcommon/qtuiservices.h"
 #include "qtcommon/replacequestion.h"
+#include "qtcommon/testing/fakeuiservices.h"
 #include "tests/support/modalwindows.h"
 
 using dialogtesting::whenOpen;
@@ -52,6 +55,27 @@ int rowHeldAs(FileDialog* d, const std::string& name) {
     return dynamic_cast<const qtcommon::FolderModel&>(*listOf(d)->model()).rowOf(name);
 }
 
+// Runs `act` on the file dialog once it is open and has listed its folder.
+void whenListed(std::function<void(FileDialog*)> act) {
+    whenOpen<FileDialog>(std::move(act), [](FileDialog* d) { return !d->isListing(); });
+}
+
+// Opens the dialog for `r` modally, runs `act` on it once its folder is
+// listed, and returns the file chosen.
+std::optional<QString> run(const qtcommon::FileDialogRequest& r, FileDialog::Mode mode,
+                           std::function<void(FileDialog*)> act) {
+    FileDialog dialog(nullptr, r, mode);
+    whenListed(std::move(act));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFile();
+}
+
+// Waits until `d` has listed its folder again.
+bool listedAgain(FileDialog* d) {
+    return QTest::qWaitFor([d] { return !d->isListing(); }, 20000);
+}
+
 // Types `text` into the emptied file-name box, as an input method commits
 // Chinese text, and presses Enter there.
 void enterName(FileDialog* d, const QString& text) {
@@ -68,7 +92,8 @@ void enterName(FileDialog* d, const QString& text) {
 
 class FileDialogTest : public QObject {
     Q_OBJECT
-    qtcommon::QtUiServices ui;
+    qtcommon::FakeUiServices fake;  // answers the dialog's questions and warnings
+    qtcommon::QtUiServices real;    // opens the dialog itself
     std::optional<QTemporaryDir> m_temp;
     fs::path m_dir;
 
@@ -85,6 +110,8 @@ class FileDialogTest : public QObject {
         m_temp.emplace();
         QVERIFY(m_temp->isValid());
         m_dir = qtcommon::toPath(m_temp->path());
+        fake.calls.clear();
+        fake.questions.clear();
     }
     void cleanup() {
         fs::remove_all(m_dir);  // QTemporaryDir cannot remove names that are not UTF-8
@@ -103,20 +130,21 @@ class FileDialogTest : public QObject {
 
         QStringList cableFiles, allFiles;
         int gbkRow = -1;
-        whenOpen<FileDialog>([&](FileDialog* d) {
-            cableFiles = listed(d);
-            d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(1);
-            allFiles = listed(d);
-            gbkRow = rowHeldAs(d, kGbkCable);
-            QTreeView* list = listOf(d);
-            list->setFocus();
-            QTest::keyClick(list, Qt::Key_Home);
-            for (int i = 0; i < gbkRow; ++i) QTest::keyClick(list, Qt::Key_Down);
-            QTest::keyClick(list, Qt::Key_Return);
-            if (d->isVisible())
-                d->reject();
-        });
-        const auto chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        const auto chosen = run(
+            request(QStringLiteral("选择电缆数据库")), FileDialog::Mode::Open, [&](FileDialog* d) {
+                cableFiles = listed(d);
+                d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(1);
+                listedAgain(d);
+                allFiles = listed(d);
+                gbkRow = rowHeldAs(d, kGbkCable);
+                QTreeView* list = listOf(d);
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Home);
+                for (int i = 0; i < gbkRow; ++i) QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Return);
+                if (d->isVisible())
+                    d->reject();
+            });
         QCOMPARE(cableFiles, QStringList({"资料", "a\\xFF.txt", "电缆.txt", "电缆.txt"}));
         QCOMPARE(allFiles, QStringList({"资料", "a\\xFF.txt", "notes.md", "电缆.txt", "电缆.txt"}));
         QVERIFY(gbkRow > 0);
@@ -135,42 +163,38 @@ class FileDialogTest : public QObject {
         make(kGbkFolder + "/x.txt");
 
         QString lookIn;
-        whenOpen<FileDialog>([&](FileDialog* d) {
+        whenListed([&](FileDialog* d) {
             enterName(d, QStringLiteral("资料"));
             lookIn = d->findChild<QComboBox*>(QStringLiteral("lookInCombo"))->currentText();
             enterName(d, QStringLiteral("x"));
             if (d->isVisible())
                 d->reject();
         });
-        auto chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        auto chosen = real.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
         QVERIFY(lookIn.endsWith(QStringLiteral("/资料")));
         QVERIFY(chosen);
         QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkFolder / "x.txt");
 
-        whenOpen<FileDialog>([&](FileDialog* d) {
+        whenListed([&](FileDialog* d) {
             enterName(d, QStringLiteral("电缆"));
             if (d->isVisible())
                 d->reject();
         });
-        chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        chosen = real.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
         QVERIFY(chosen);
         QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkCable);
 
-        QString warning;
         bool stayedOpen = false;
-        whenOpen<FileDialog>([&](FileDialog* d) {
-            whenOpen<QMessageBox>([&](QMessageBox* box) {
-                warning = box->text();
-                box->button(QMessageBox::Ok)->click();
-            });
+        whenListed([&](FileDialog* d) {
             enterName(d, QStringLiteral("缺少"));
             stayedOpen = d->isVisible();
             d->reject();
         });
-        chosen = ui.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
+        chosen = real.getOpenFileName(nullptr, request(QStringLiteral("选择电缆数据库")));
         QVERIFY(!chosen);
         QVERIFY(stayedOpen);
-        QVERIFY2(warning.startsWith(QStringLiteral("缺少.txt\n")), qPrintable(warning));
+        QCOMPARE(fake.calls, QStringList({"warning: 选择电缆数据库 | 缺少.txt\n找不到文件。\n"
+                                          "请检查文件名是否正确。"}));
     }
 
     // Moving the focus into the list gives it a current row, the first file,
@@ -182,7 +206,7 @@ class FileDialogTest : public QObject {
         make("b.txt");
         QString afterFocus, afterEnter, afterTyped, afterArrow;
         bool activated = false, focusInList = false, openAfterEnter = false;
-        whenOpen<FileDialog>([&](FileDialog* d) {
+        whenListed([&](FileDialog* d) {
             auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QTreeView* list = listOf(d);
             QApplication::setActiveWindow(d);
@@ -203,7 +227,7 @@ class FileDialogTest : public QObject {
             if (d->isVisible())
                 d->reject();
         });
-        auto chosen = ui.getSaveFileName(nullptr, request(QStringLiteral("计算结果存盘对话框")));
+        auto chosen = real.getSaveFileName(nullptr, request(QStringLiteral("计算结果存盘对话框")));
         QVERIFY(activated);
         QVERIFY(focusInList);
         QCOMPARE(afterFocus, QString());
@@ -214,7 +238,7 @@ class FileDialogTest : public QObject {
         QCOMPARE(qtcommon::toPath(*chosen), m_dir / "new.txt");
 
         // A row the user selects with the arrow keys does fill the box.
-        whenOpen<FileDialog>([&](FileDialog* d) {
+        whenListed([&](FileDialog* d) {
             QTreeView* list = listOf(d);
             QApplication::setActiveWindow(d);
             activated = activated && QTest::qWaitForWindowActive(d);
@@ -223,7 +247,7 @@ class FileDialogTest : public QObject {
             afterArrow = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             d->reject();
         });
-        chosen = ui.getSaveFileName(nullptr, request(QStringLiteral("计算结果存盘对话框")));
+        chosen = real.getSaveFileName(nullptr, request(QStringLiteral("计算结果存盘对话框")));
         QVERIFY(!chosen);
         QVERIFY(activated);
         QCOMPARE(afterArrow, QStringLiteral("b.txt"));
@@ -232,6 +256,8 @@ class FileDialogTest : public QObject {
     // The question before a file is replaced, in a real message box: Enter
     // and Esc both answer 取消; each button gives its own answer.
     void theReplaceQuestionDefaultsToCancel() {
+        qtcommon::setUiServices(&real);  // the real message box
+        const auto restore = qScopeGuard([this] { qtcommon::setUiServices(&fake); });
         make(kGbkCable);
         const QString file = qtcommon::fromPath(m_dir / kGbkCable);
         QString text;
@@ -274,13 +300,10 @@ class FileDialogTest : public QObject {
     void saveOffersAndReplacesTheFileItWasGiven() {
         make(kGbkCable);
         make("电缆.txt");
-        QString shownName, question;
-        whenOpen<FileDialog>([&](FileDialog* d) {
+        QString shownName;
+        fake.questionAnswers = {QStringLiteral("是(&Y)")};
+        whenListed([&](FileDialog* d) {
             shownName = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-            whenOpen<QMessageBox>([&](QMessageBox* box) {
-                question = box->text();
-                box->button(QMessageBox::Yes)->click();
-            });
             d->findChild<QPushButton*>(QStringLiteral("acceptButton"))->click();
             if (d->isVisible())
                 d->reject();
@@ -288,9 +311,13 @@ class FileDialogTest : public QObject {
         qtcommon::FileDialogRequest r = request(QStringLiteral("电缆数据库另存为..."));
         r.directory.clear();
         r.fileName = qtcommon::fromPath(m_dir / kGbkCable);
-        const auto chosen = ui.getSaveFileName(nullptr, r);
+        const auto chosen = real.getSaveFileName(nullptr, r);
         QCOMPARE(shownName, QStringLiteral("电缆.txt"));
-        QVERIFY2(question.startsWith(QStringLiteral("电缆.txt ")), qPrintable(question));
+        QCOMPARE(fake.questions.size(), 1);
+        QCOMPARE(fake.questions[0].text, QStringLiteral("电缆.txt 已存在。\n要替换它吗？"));
+        QCOMPARE(fake.questions[0].buttons, QStringList({"是(&Y)", "否(&N)"}));
+        QCOMPARE(fake.questions[0].escapeButton, 1);
+        QCOMPARE(fake.questions[0].defaultButton, 1);
         QVERIFY(chosen);
         QCOMPARE(qtcommon::toPath(*chosen), m_dir / kGbkCable);
     }

@@ -116,7 +116,7 @@ class OutputTest : public QObject {
         QCOMPARE(face->windowTitle(), QString("Kelvane V1.1 [result.txt]"));
 
         const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
-        QCOMPARE(request.filter, QString("计算结果文件 (*.txt);;所有文件 (*)"));
+        QCOMPARE(request.filter, QString("计算结果文件 (*.txt);;所有文件 (*.*)"));
         QCOMPARE(request.defaultSuffix, QString("txt"));
         QVERIFY(!request.confirmOverwrite);
     }

@@ -7,6 +7,7 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "kelvane/board/core/boardnotes.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/startinputs.h"
 #include "qtcommon/qstrings.h"
@@ -144,6 +145,12 @@ QVariant BoardModel::display(int row, BoardColumn column) const {
             return okText(r.ratingOk);
         case BoardColumn::DropPercent:
             return toQString(r.dropPercent);
+        case BoardColumn::FaultCurrent:
+            return toQString(r.faultCurrent);
+        case BoardColumn::AllChecks:
+            if (r.withSource && r.allChecksSection.empty())
+                return QStringLiteral("无");
+            return toQString(r.allChecksSection);
         default:
             return {};
     }
@@ -207,6 +214,17 @@ void BoardModel::setBoard(Board board) {
     m_results.assign(static_cast<std::size_t>(m_board.rowCount()), {});
     for (int r = 0; r < m_board.rowCount(); ++r) recompute(r);
     endResetModel();
+    emit notesChanged();
+}
+
+std::string BoardModel::setNote(const std::string& key, const std::string& value) {
+    std::string before = m_board.note(key);
+    if (m_board.setNote(key, value)) {
+        if (rowsReadNote(key))
+            recomputeAll();
+        emit notesChanged();
+    }
+    return before;
 }
 
 void BoardModel::recompute(int row) {

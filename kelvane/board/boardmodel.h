@@ -15,6 +15,7 @@
 
 #include "kelvane/board/core/board.h"
 #include "kelvane/board/core/boardcolumns.h"
+#include "kelvane/board/core/boardtotals.h"
 #include "kelvane/board/core/rowresult.h"
 #include "kelvane/core/cablelibrary.h"
 
@@ -43,6 +44,12 @@ class BoardModel : public QAbstractTableModel {
 
     const Board& board() const noexcept { return m_board; }
     const RowResult& result(int row) const { return m_results.at(static_cast<std::size_t>(row)); }
+    // The row's full calculation (report and chart), worked out now.
+    std::optional<FullCircuit> fullCircuit(int row) {
+        return m_calculator.computeFully(m_board, row);
+    }
+    // The board's totals from the rows as they stand.
+    BoardTotals totals() const { return boardTotals(m_board, m_results); }
     // A new board, every row worked out.
     void setBoard(Board board);
 
@@ -53,11 +60,18 @@ class BoardModel : public QAbstractTableModel {
     std::vector<BoardRow> takeBoardRows(int at, int count);
     void moveBoardRow(int from, int to);
     BoardRow newRow(std::string_view cableType) { return m_board.newRow(cableType); }
+    // Sets a "# key=value" note of the board and returns the value before;
+    // a note the rows read (the source) works every row out again.
+    std::string setNote(const std::string& key, const std::string& value);
 
     // The cell's text as the file holds it (the text an editor starts from).
     std::string cellText(int row, BoardColumn column) const;
     // Works every row out again (the benchmark's full recompute).
     void recomputeAll();
+
+  signals:
+    // A note changed, or a new board came: the panel shows the notes again.
+    void notesChanged();
 
   private:
     void recompute(int row);

@@ -80,6 +80,17 @@ void DeleteRowsStep::undo() {
     m_select(m_rows.front(), m_rows.back());
 }
 
+NoteStep::NoteStep(BoardModel& model, std::string key, std::string value, const QString& text)
+    : QUndoCommand(text), m_model(model), m_key(std::move(key)), m_after(std::move(value)) {}
+
+void NoteStep::redo() {
+    m_before = m_model.setNote(m_key, m_after);
+}
+
+void NoteStep::undo() {
+    m_model.setNote(m_key, m_before);
+}
+
 MoveRowStep::MoveRowStep(BoardModel& model, SelectRows select, int from, int to)
     : QUndoCommand(QStringLiteral("移动回路")),
       m_model(model),

@@ -64,6 +64,20 @@ class DeleteRowsStep : public QUndoCommand {
     std::vector<BoardRow> m_taken;
 };
 
+// A note of the board (its name, a factor, the title block, the source).
+class NoteStep : public QUndoCommand {
+  public:
+    NoteStep(BoardModel& model, std::string key, std::string value, const QString& text);
+    void undo() override;
+    void redo() override;
+
+  private:
+    BoardModel& m_model;
+    std::string m_key;
+    std::string m_after;
+    std::string m_before;
+};
+
 class MoveRowStep : public QUndoCommand {
   public:
     MoveRowStep(BoardModel& model, SelectRows select, int from, int to);

@@ -78,7 +78,7 @@ TfrmBoard::TfrmBoard(kelvane::CableLibrary lib, QWidget* parent)
         m_cableTypes,
         [this](const QModelIndex& index, const QString& text) { commitCell(index, text); }, this);
     m_grid->setItemDelegate(m_delegate);
-    setCentralWidget(m_grid);
+    buildCentral();
 
     buildActions();
     buildMenus();

@@ -17,6 +17,8 @@
 #include "kelvane/core/cablelibrary.h"
 
 class QAction;
+class QLabel;
+class QTimer;
 class QSortFilterProxyModel;
 class QTableView;
 class QUndoStack;
@@ -25,6 +27,8 @@ namespace kelvaneboard {
 
 class BoardModel;
 class BoardDelegate;
+class BoardPanel;
+class BoardDetails;
 struct CellChange;
 
 // The window's actions by their names; the window owns them.
@@ -59,6 +63,9 @@ class TfrmBoard : public QMainWindow {
 
     BoardModel& model() const noexcept { return *m_model; }
     QTableView& grid() const noexcept { return *m_grid; }
+    BoardPanel& panel() const noexcept { return *m_panel; }
+    QLabel& totalsLabel() const noexcept { return *m_totals; }
+    BoardDetails& details() const noexcept { return *m_details; }
     QUndoStack& undoStack() const noexcept { return *m_undo; }
     const BoardActions& actions() const noexcept { return m_act; }
     const QString& currentFile() const noexcept { return m_file; }
@@ -90,6 +97,10 @@ class TfrmBoard : public QMainWindow {
 
   private:
     void buildActions();
+    // The panel of the board's notes above the grid (boardwindow_panel.cpp).
+    void buildCentral();
+    // Shows the current row in the pane beside the grid.
+    void showDetails();
     void buildMenus();
     void connectHandlers();
     void setCaption();
@@ -115,6 +126,10 @@ class TfrmBoard : public QMainWindow {
     QSortFilterProxyModel* m_view;
     QTableView* m_grid;
     BoardDelegate* m_delegate;
+    BoardPanel* m_panel = nullptr;
+    QLabel* m_totals = nullptr;
+    BoardDetails* m_details = nullptr;
+    QTimer* m_detailsTimer = nullptr;  // one refresh for a burst of changes
     QUndoStack* m_undo;
     BoardActions m_act;
     QStringList m_cableTypes;

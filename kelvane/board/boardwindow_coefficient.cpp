@@ -22,16 +22,13 @@ namespace {
 
 // The laying columns of `group` (those its arrangement does not read empty),
 // the medium it lays the cables in, and an empty coefficient.
-std::vector<CellChange> layingCells(int row, const kelvane::LayingGroup& g,
-                                    const kelvane::CorrectionCoefficient& result) {
+std::vector<CellChange> layingCells(int row, const kelvane::LayingGroup& g) {
     using kelvane::iec60364::CableKind;
     using kelvane::iec60364::TrayFormation;
     const kelvane::ArrangementInfo& info = kelvane::arrangementInfo(g.arrangement);
     const bool kind = info.onTrays || g.arrangement == kelvane::Arrangement::InDucts;
-    std::string soil;
-    for (const kelvane::CoefficientFactor& f : result.factors)
-        if (f.kind == kelvane::CoefficientFactor::Kind::SoilResistivity)
-            soil = common::formatGeneral(f.atSoil);
+    // The resistivity itself (K·m/W), which the batch looks the factor up by.
+    const std::string soil = common::formatGeneral(g.soilResistivity);
     const auto only = [](bool applies, std::string text) { return applies ? text : std::string(); };
     return {
         {row, "coef", ""},
@@ -69,10 +66,11 @@ void TfrmBoard::actCoefficientClick() {
     kelvane::TCoefficientDlg dialog(
         cables, qtcommon::toQString(kelvane::cableTypeName(file.filename().string())), medium,
         this);
+    if (const std::optional<kelvane::LayingGroup>& laying = m_model->result(row).laying)
+        dialog.setLayingGroup(*laying);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    pushCells(layingCells(row, dialog.layingGroup(), dialog.result()),
-              QStringLiteral("校正系数计算"));
+    pushCells(layingCells(row, dialog.layingGroup()), QStringLiteral("校正系数计算"));
 }
 
 }  // namespace kelvaneboard

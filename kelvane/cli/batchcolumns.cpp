@@ -56,7 +56,8 @@ OptionTexts BatchColumns::optionsOf(const std::vector<std::string_view>& cells,
                                     const OptionTexts& commandLine, std::string_view& id) const {
     if (cells.size() > m_of.size()) {
         throw UsageError(std::to_string(cells.size()) + " cells, but the header names " +
-                         std::to_string(m_of.size()) + " columns");
+                             std::to_string(m_of.size()) + " columns",
+                         {ErrorCause::Kind::TooManyCells, {}, {}, {}, {}});
     }
     OptionTexts texts = commandLine;
     std::optional<std::string_view> cable, type;

@@ -8,6 +8,7 @@
 #include "common/filestore.h"
 #include "common/runtimeerror.h"
 #include "kelvane/cli/batchcolumns.h"
+#include "kelvane/cli/batchnotes.h"
 #include "kelvane/cli/batchrow.h"
 #include "kelvane/cli/cabletables.h"
 #include "kelvane/cli/calcoutput.h"
@@ -53,6 +54,7 @@ class Batch {
     std::ostream& m_out;
     std::ostream& m_err;
     std::optional<BatchColumns> m_columns;
+    BatchNotes m_notes;
     BatchExtras m_extras;
     std::string m_buffer;
     int m_status = kExitComputed;
@@ -60,9 +62,13 @@ class Batch {
 
 int Batch::run(CsvReader& reader) {
     // Lines starting with "#" before the header carry the notes of whoever
-    // wrote the file (kelvane-board keeps its board's data there).
+    // wrote the file (kelvane-board keeps its board's data there); the
+    // source among them stands for every row that gives none.
     bool any = reader.next();
-    while (any && reader.commentLine()) any = reader.next();
+    while (any && reader.commentLine()) {
+        m_notes.read(reader.noteText());
+        any = reader.next();
+    }
     if (!any) {
         m_err << "kelvane-calc: " << m_name << ": no header row\n";
         return kExitUsage;
@@ -82,7 +88,8 @@ int Batch::run(CsvReader& reader) {
             given = given || (is(kOptionNames[i]) && m_settings.commandLine[i]);
         return given;
     };
-    m_extras = {asked(isLayingOption), asked(isWithstandOption), asked(isSourceOption)};
+    m_extras = {asked(isLayingOption), asked(isWithstandOption),
+                asked(isSourceOption) || m_notes.hasSource()};
     appendBatchHeader(m_buffer, m_extras);
     try {
         while (reader.next()) {
@@ -105,7 +112,8 @@ void Batch::computeRow(const CsvReader& reader) {
     const int line = reader.line();
     std::string_view id;
     try {
-        const OptionTexts texts = m_columns->optionsOf(reader.cells(), m_settings.commandLine, id);
+        OptionTexts texts = m_columns->optionsOf(reader.cells(), m_settings.commandLine, id);
+        m_notes.addSource(texts);
         const CircuitRow row =
             computeCircuitRow(texts, m_tables, m_settings.strict,
                               [&](const std::string& stop) { report(line, stop, kExitComputed); });

@@ -7,7 +7,9 @@
 // `out`; a circuit that cannot be computed is reported on `err` with its line
 // number and the run goes on with the next. Lines starting with "#" before
 // the header and columns whose names start with "_" are read past: they hold
-// what kelvane-board (or whoever wrote the file) keeps beside the circuits.
+// what kelvane-board (or whoever wrote the file) keeps beside the circuits,
+// except the source a board's "# source-kva=..." notes give, which is every
+// row's when neither the row nor the command line gives one (batchnotes.h).
 //
 // Rows are read, computed and written one at a time, so a batch of any length
 // runs in the same memory; each cable file is read once (cabletables.h), and

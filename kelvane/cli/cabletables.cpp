@@ -35,6 +35,10 @@ std::filesystem::path resolvedPath(const std::filesystem::path& file) {
 
 }  // namespace
 
+ErrorCause fileCause(const std::filesystem::path& file, const common::RuntimeError& e) {
+    return {ErrorCause::Kind::FileError, {}, {}, shownPath(file), e.kind()};
+}
+
 std::unique_ptr<CableTable> loadCableTable(const std::filesystem::path& file) {
     auto table = std::make_unique<CableTable>();
     table->reading = kelvane::readCableFile(file, table->cables);
@@ -68,9 +72,9 @@ CableTableCache::CableTableCache(kelvane::CableLibrary library, Loader load)
 
 const CableTable& CableTableCache::Choice::get() const {
     if (!usageError.empty())
-        throw UsageError(usageError);
+        throw UsageError(usageError, usageCause);
     if (!runError.empty())
-        throw RunError(runError);
+        throw RunError(runError, runCause);
     return *table;
 }
 
@@ -101,6 +105,7 @@ CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
         choice.file = resolveCableFile(texts, m_library);
     } catch (const UsageError& e) {
         choice.usageError = e.what();
+        choice.usageCause = e.cause();
         return choice;
     }
     const std::filesystem::path& file = choice.file;
@@ -110,7 +115,8 @@ CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
         return choice;
     }
     if (const auto failed = m_fileErrors.find(resolved); failed != m_fileErrors.end()) {
-        choice.runError = shownPath(file) + ": " + failed->second;
+        choice.runError = shownPath(file) + ": " + failed->second.what();
+        choice.runCause = fileCause(file, failed->second);
         return choice;
     }
     if (m_tables.size() == kMaxTables) {
@@ -124,8 +130,9 @@ CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
     } catch (const common::RuntimeError& e) {
         if (m_fileErrors.size() >= kMaxNames)
             m_fileErrors.clear();
-        m_fileErrors.emplace(resolved, e.what());
+        m_fileErrors.emplace(resolved, e);
         choice.runError = shownPath(file) + ": " + e.what();
+        choice.runCause = fileCause(file, e);
     }
     return choice;
 }

@@ -33,6 +33,9 @@ struct CableTable {
 // CableTable::reading).
 std::unique_ptr<CableTable> loadCableTable(const std::filesystem::path& file);
 
+// The cause of a data file that cannot be read, for UsageError and RunError.
+ErrorCause fileCause(const std::filesystem::path& file, const common::RuntimeError& e);
+
 // Why the table stopped early: "record 3: Floating point overflow (the cable
 // table ends with the 2 records before it)". Empty for a complete table.
 std::string tableStopText(const CableTable& table);
@@ -59,8 +62,9 @@ class CableTableCache {
     struct Choice {
         std::filesystem::path file;  // as these options named it, for messages
         std::shared_ptr<const CableTable> table;
-        std::string usageError;  // bad cable options
-        std::string runError;    // "<file>: <error text>": the file cannot be read
+        std::string usageError;           // bad cable options
+        std::string runError;             // "<file>: <error text>": the file cannot be read
+        ErrorCause usageCause, runCause;  // what each error is about
 
         // The table. Throws UsageError or RunError when there is none.
         const CableTable& get() const;
@@ -79,7 +83,7 @@ class CableTableCache {
     Loader m_load;
     // By resolved path: the tables read, and the errors of files that could not be.
     std::map<std::filesystem::path, std::shared_ptr<const CableTable>> m_tables;
-    std::map<std::filesystem::path, std::string> m_fileErrors;
+    std::map<std::filesystem::path, common::RuntimeError> m_fileErrors;
     // By the texts of the cable options (cable, type, lib).
     std::map<std::string, std::shared_ptr<const Choice>, std::less<>> m_named;
     // The texts of the last call and where they led, as rows mostly repeat them.

@@ -16,6 +16,15 @@
 #include "kelvane/core/startinputs.h"
 
 namespace kelvanecalc {
+
+ErrorCause invalidValue(std::string_view option, std::string_view text) {
+    return {ErrorCause::Kind::InvalidValue, std::string(option), {}, std::string(text), {}};
+}
+
+ErrorCause optionCause(ErrorCause::Kind kind, std::string_view option, std::string_view other) {
+    return {kind, std::string(option), std::string(other), {}, {}};
+}
+
 namespace {
 
 // The index of an option known to be in the table.
@@ -36,7 +45,8 @@ std::string_view withoutBlanks(std::string_view text) {
 
 [[noreturn]] void invalid(std::string_view name, std::string_view text, std::string_view expected) {
     throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) + "\": expected " +
-                     std::string(expected));
+                         std::string(expected),
+                     invalidValue(name, text));
 }
 
 }  // namespace
@@ -161,11 +171,13 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
         return std::nullopt;
     if (given("coef")) {
         throw UsageError("--coef cannot be used with --" + std::string(*first) +
-                         ", which works the coefficient out from the tables");
+                             ", which works the coefficient out from the tables",
+                         optionCause(ErrorCause::Kind::NotWith, "coef", *first));
     }
     const auto arrangementText = given("arrangement");
     if (!arrangementText)
-        throw UsageError("--" + std::string(*first) + " needs --arrangement");
+        throw UsageError("--" + std::string(*first) + " needs --arrangement",
+                         optionCause(ErrorCause::Kind::Needs, *first, "arrangement"));
     const auto arrangement =
         std::find_if(kelvane::arrangements().begin(), kelvane::arrangements().end(),
                      [&](const kelvane::ArrangementInfo& a) { return a.name == *arrangementText; });
@@ -177,7 +189,8 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
     const auto onlyFor = [&](std::string_view name, auto applies) {
         if (given(name) && !applies(info)) {
             throw UsageError("--" + std::string(name) + " applies only to --arrangement " +
-                             arrangementsWhere(applies));
+                                 arrangementsWhere(applies),
+                             optionCause(ErrorCause::Kind::OnlySomeLaying, name, "arrangement"));
         }
     };
     onlyFor("trays", [](const kelvane::ArrangementInfo& a) { return a.onTrays; });
@@ -191,7 +204,8 @@ std::optional<LayingRequest> layingRequest(const OptionTexts& texts) {
     g.arrangement = info.arrangement;
     const auto circuits = given("circuits");
     if (!circuits)
-        throw UsageError("--arrangement needs --circuits");
+        throw UsageError("--arrangement needs --circuits",
+                         optionCause(ErrorCause::Kind::Needs, "arrangement", "circuits"));
     g.circuits =
         wholeOption("circuits", *circuits, 1, 1000000000,
                     info.onTrays ? "a whole number of cables or circuits per tray, 1 or more"
@@ -253,18 +267,25 @@ std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts,
     if (!current && !time && !k)
         return std::nullopt;
     if (sourceGivesIk3 && !current && !time)
-        throw UsageError("--k needs --clearing-time");
+        throw UsageError("--k needs --clearing-time",
+                         optionCause(ErrorCause::Kind::Needs, "k", "clearing-time"));
     if (!sourceGivesIk3 && (!current || !time)) {
         if (source && !current)  // a typed loop impedance
             throw UsageError(
                 "--clearing-time and --k need --sc-current: a loop impedance typed "
-                "with --source-r and --source-x gives no Ik3");
-        throw UsageError(current ? "--sc-current needs --clearing-time"
-                         : time  ? "--clearing-time needs --sc-current"
-                                 : "--k needs --sc-current and --clearing-time");
+                "with --source-r and --source-x gives no Ik3",
+                optionCause(ErrorCause::Kind::Needs, time ? "clearing-time" : "k", "sc-current"));
+        throw UsageError(
+            current ? "--sc-current needs --clearing-time"
+            : time  ? "--clearing-time needs --sc-current"
+                    : "--k needs --sc-current and --clearing-time",
+            current ? optionCause(ErrorCause::Kind::Needs, "sc-current", "clearing-time")
+            : time  ? optionCause(ErrorCause::Kind::Needs, "clearing-time", "sc-current")
+                    : optionCause(ErrorCause::Kind::Needs, "k", "clearing-time"));
     }
     if (!time)
-        throw UsageError("--sc-current needs --clearing-time");
+        throw UsageError("--sc-current needs --clearing-time",
+                         optionCause(ErrorCause::Kind::Needs, "sc-current", "clearing-time"));
     WithstandRequest r;
     if (current) {
         r.currentKA = numberOption("sc-current", *current,
@@ -278,8 +299,9 @@ std::optional<WithstandRequest> withstandRequest(const OptionTexts& texts,
                                    kelvane::WithstandK::given(1)};
     const auto check = [&](std::string_view name, std::string_view text) {
         if (const std::string why = kelvane::withstandInputProblemEnglish(probe); !why.empty())
-            throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) +
-                             "\": " + why);
+            throw UsageError(
+                "invalid --" + std::string(name) + " \"" + shownText(text) + "\": " + why,
+                invalidValue(name, text));
     };
     if (current)
         check("sc-current", *current);
@@ -385,8 +407,9 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
         const int medium = info.inGround ? 0 : 1;
         if (texts[option("medium")] && c.mediumIndex != medium) {
             throw UsageError("--arrangement " + std::string(info.name) + " lays the cables " +
-                             (info.inGround ? "in the ground" : "in air") + ", but --medium is " +
-                             (c.mediumIndex == 0 ? "soil" : "air"));
+                                 (info.inGround ? "in the ground" : "in air") +
+                                 ", but --medium is " + (c.mediumIndex == 0 ? "soil" : "air"),
+                             optionCause(ErrorCause::Kind::NotWith, "medium", "arrangement"));
         }
         c.mediumIndex = medium;
     }
@@ -417,12 +440,14 @@ std::filesystem::path resolveCableFile(const OptionTexts& texts,
     const std::string_view file = texts[CableOption::Cable].value_or("");
     const std::string_view type = texts[CableOption::Type].value_or("");
     if (!file.empty() && !type.empty()) {
-        throw UsageError("give either a cable file or --type, not both");
+        throw UsageError("give either a cable file or --type, not both",
+                         optionCause(ErrorCause::Kind::CableAndType, "cable", "type"));
     }
     if (!file.empty())
         return std::filesystem::path(file);
     if (type.empty())
-        throw UsageError("no cable type: give a cable file or --type NAME");
+        throw UsageError("no cable type: give a cable file or --type NAME",
+                         optionCause(ErrorCause::Kind::NoCableType, "type", {}));
     const std::string_view lib = texts[CableOption::Lib].value_or("");
     if (!lib.empty())
         return kelvane::findCableTypeFile(std::filesystem::path(lib), type);

@@ -12,9 +12,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "kelvane/cli/errorcause.h"
 #include "kelvane/core/cablelibrary.h"
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
@@ -26,14 +28,24 @@ namespace kelvanecalc {
 // Bad usage or a bad value: the message names the option and the value.
 class UsageError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message, ErrorCause cause = {})
+        : std::runtime_error(message), m_cause(std::move(cause)) {}
+    const ErrorCause& cause() const noexcept { return m_cause; }
+
+  private:
+    ErrorCause m_cause;
 };
 
 // A file or arithmetic error; the message carries the run-time text
 // ("File not found", "Floating point division by zero", ...).
 class RunError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit RunError(const std::string& message, ErrorCause cause = {})
+        : std::runtime_error(message), m_cause(std::move(cause)) {}
+    const ErrorCause& cause() const noexcept { return m_cause; }
+
+  private:
+    ErrorCause m_cause;
 };
 
 // Every option a circuit is described by, by name without the leading "--",
@@ -147,6 +159,11 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts);
 // range of a double. Throws UsageError naming --`name` and `expected`.
 long double numberOption(std::string_view name, std::string_view text, std::string_view expected,
                          long double lowest);
+
+// The causes of the commonest errors: a bad value of `option`, and a fault
+// of `option` with `other`.
+ErrorCause invalidValue(std::string_view option, std::string_view text);
+ErrorCause optionCause(ErrorCause::Kind kind, std::string_view option, std::string_view other);
 
 // The data file the cable options name: "cable" itself, or the file of "type"
 // in "lib" (default `library`: the LIB folder beside the program and the

@@ -13,15 +13,18 @@ auto calculated(const CableTable& table, const std::filesystem::path& file,
     try {
         auto result = calculation();
         if (result.status == kelvane::CalculationStatus::NoCableData) {
-            throw RunError(shownPath(file) + ": no cable data: the cable table holds no section");
+            throw RunError(shownPath(file) + ": no cable data: the cable table holds no section",
+                           {ErrorCause::Kind::NoCableData, {}, {}, shownPath(file), {}});
         }
         return result;
     } catch (const kelvane::SectionFault& e) {
-        throw RunError(std::string(e.what()) + " at section " +
-                       table.sectionTexts[static_cast<std::size_t>(e.section())] + " (record " +
-                       std::to_string(e.section() + 1) + " of " + shownPath(file) + ")");
+        const std::string& section = table.sectionTexts[static_cast<std::size_t>(e.section())];
+        throw RunError(std::string(e.what()) + " at section " + section + " (record " +
+                           std::to_string(e.section() + 1) + " of " + shownPath(file) + ")",
+                       {ErrorCause::Kind::Arithmetic, {}, {}, section, e.kind()});
     } catch (const common::RuntimeError& e) {
-        throw RunError(std::string(e.what()) + " (" + shownPath(file) + ")");
+        throw RunError(std::string(e.what()) + " (" + shownPath(file) + ")",
+                       {ErrorCause::Kind::Arithmetic, {}, {}, {}, e.kind()});
     }
 }
 
@@ -31,7 +34,7 @@ std::unique_ptr<CableTable> loadCables(const std::filesystem::path& file) {
     try {
         return loadCableTable(file);
     } catch (const common::RuntimeError& e) {
-        throw RunError(shownPath(file) + ": " + e.what());
+        throw RunError(shownPath(file) + ": " + e.what(), fileCause(file, e));
     }
 }
 

@@ -25,8 +25,9 @@ void applyLayingCoefficient(ResolvedCircuit& circuit, const kelvane::TCableStrin
     }
     kelvane::CorrectionCoefficient coefficient = kelvane::correctionCoefficient(group, cables);
     if (!coefficient.ok())
-        throw UsageError("no correction coefficient from the tables: " +
-                         coefficient.refusalEnglish);
+        throw UsageError(
+            "no correction coefficient from the tables: " + coefficient.refusalEnglish,
+            {ErrorCause::Kind::NoCoefficient, "arrangement", {}, coefficient.refusal, {}});
     const std::string text = common::formatGeneral(coefficient.product);
     circuit.inputs.JZ = *common::parseNumberText(text);
     circuit.inputs.editCoefficientText = text;
@@ -50,9 +51,11 @@ void resolveWithstand(ResolvedCircuit& circuit, const std::filesystem::path& cab
         const std::string type = kelvane::cableTypeName(cableFile.filename().string());
         const auto kind = kelvane::conductorInsulationFromTypeName(type);
         if (!kind) {
-            throw UsageError("the cable type \"" + shownText(type) +
-                             "\" does not tell its conductor and insulation (VV, VLV, YJV, YJLV, "
-                             "...): give --k");
+            throw UsageError(
+                "the cable type \"" + shownText(type) +
+                    "\" does not tell its conductor and insulation (VV, VLV, YJV, YJLV, "
+                    "...): give --k",
+                {ErrorCause::Kind::TypeWithoutK, "k", {}, type, {}});
         }
         in.k = kelvane::WithstandK::forKind(*kind);
     }

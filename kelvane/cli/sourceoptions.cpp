@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view kTransformerOptions[] = {"source-kva", "source-uk", "source-pk"};
 
 [[noreturn]] void invalid(std::string_view name, std::string_view text, std::string_view why) {
-    throw UsageError("invalid --" + std::string(name) + " \"" + shownText(text) +
-                     "\": " + std::string(why));
+    throw UsageError(
+        "invalid --" + std::string(name) + " \"" + shownText(text) + "\": " + std::string(why),
+        invalidValue(name, text));
 }
 
 long double positiveOption(std::string_view name, std::string_view text,
@@ -30,8 +31,10 @@ kelvane::Transformer transformerOf(const OptionTexts& texts) {
     const auto pk = texts.find("source-pk");
     for (std::size_t i = 0; i < std::size(kTransformerOptions); ++i) {
         if (!texts.find(kTransformerOptions[i])) {
-            throw UsageError("a transformer needs --source-kva, --source-uk and --source-pk: --" +
-                             std::string(kTransformerOptions[i]) + " is missing");
+            throw UsageError(
+                "a transformer needs --source-kva, --source-uk and --source-pk: --" +
+                    std::string(kTransformerOptions[i]) + " is missing",
+                optionCause(ErrorCause::Kind::Needs, "source-kva", kTransformerOptions[i]));
         }
     }
     kelvane::Transformer t;
@@ -54,7 +57,9 @@ kelvane::Impedance typedLoopOf(const OptionTexts& texts) {
     const auto r = texts.find("source-r");
     const auto x = texts.find("source-x");
     if (!r || !x)
-        throw UsageError(r ? "--source-r needs --source-x" : "--source-x needs --source-r");
+        throw UsageError(r ? "--source-r needs --source-x" : "--source-x needs --source-r",
+                         r ? optionCause(ErrorCause::Kind::Needs, "source-r", "source-x")
+                           : optionCause(ErrorCause::Kind::Needs, "source-x", "source-r"));
     return {numberOption("source-r", *r, "a loop resistance in mΩ, 0 or more", 0),
             numberOption("source-x", *x, "a loop reactance in mΩ, 0 or more", 0)};
 }
@@ -96,21 +101,25 @@ std::optional<SourceRequest> sourceRequest(const OptionTexts& texts) {
     const auto upstream = texts.find("upstream");
     if (!transformer && !typed) {
         if (texts.find("source-mva"))
-            throw UsageError("--source-mva needs --source-kva, --source-uk and --source-pk");
+            throw UsageError("--source-mva needs --source-kva, --source-uk and --source-pk",
+                             optionCause(ErrorCause::Kind::Needs, "source-mva", "source-kva"));
         if (upstream) {
             throw UsageError(
                 "--upstream needs a source: --source-kva, --source-uk and "
-                "--source-pk, or --source-r and --source-x");
+                "--source-pk, or --source-r and --source-x",
+                optionCause(ErrorCause::Kind::Needs, "upstream", "source-kva"));
         }
         return std::nullopt;
     }
     if (transformer && typed) {
         throw UsageError(
             "give either a transformer (--source-kva, --source-uk, --source-pk) or a loop "
-            "impedance (--source-r, --source-x), not both");
+            "impedance (--source-r, --source-x), not both",
+            optionCause(ErrorCause::Kind::NotWith, "source-r", "source-kva"));
     }
     if (typed && texts.find("source-mva"))
-        throw UsageError("--source-mva belongs to a transformer, not to --source-r and --source-x");
+        throw UsageError("--source-mva belongs to a transformer, not to --source-r and --source-x",
+                         optionCause(ErrorCause::Kind::NotWith, "source-mva", "source-r"));
     SourceRequest r;
     if (transformer)
         r.origin = transformerOf(texts);
@@ -142,7 +151,8 @@ void resolveSource(ResolvedCircuit& circuit, const OptionTexts& texts, CableTabl
         if (!choice->usageError.empty())
             invalid("upstream", line.text, choice->usageError);
         if (!choice->runError.empty())
-            throw RunError("--upstream \"" + shownText(line.text) + "\": " + choice->runError);
+            throw RunError("--upstream \"" + shownText(line.text) + "\": " + choice->runError,
+                           choice->runCause);
         const CableTable& table = choice->get();
         const auto& cables = table.cables;
         int found = -1;

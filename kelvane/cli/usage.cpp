@@ -196,7 +196,10 @@ Batch:
                      are taken from the current folder. Lines starting
                      with # before the header, and columns whose names
                      start with _, are read past (kelvane-board keeps its
-                     own data there). Each line is one
+                     own data there), except notes "# OPTION=VALUE" of the
+                     source options (source-kva ... upstream): they are the
+                     source of every row for which neither the row nor the
+                     command line gives one. Each line is one
                      circuit: a field in "..." may hold commas and quotes
                      (written twice) but not a line break, and a quote
                      inside an unquoted field is an ordinary character.

@@ -188,8 +188,38 @@ TCoefficientDlg::TCoefficientDlg(const TCableString& cables, const QString& type
     connectGuarded(m_soil, &QLineEdit::textChanged, this, &TCoefficientDlg::recompute);
 }
 
+LayingGroup TCoefficientDlg::layingGroup() const {
+    LayingGroup g = group();
+    if (const auto soil = common::parseNumberText(qtcommon::toStdString(m_soil->text())))
+        g.soilResistivity = *soil;
+    return g;
+}
+
 int TCoefficientDlg::mediumIndex() const {
     return arrangementInfo(group().arrangement).inGround ? 0 : 1;
+}
+
+void TCoefficientDlg::setLayingGroup(const LayingGroup& g) {
+    const auto select = [](QComboBox* box, int value) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(std::max(0, box->findData(value)));
+    };
+    select(m_arrangement, static_cast<int>(g.arrangement));
+    select(m_cableKind, static_cast<int>(g.cableKind));
+    select(m_formation, static_cast<int>(g.formation));
+    // The clearances listed follow the arrangement: list them before choosing.
+    arrangementChanged();
+    select(m_spacing, static_cast<int>(g.spacing));
+    {
+        const QSignalBlocker quietCircuits(m_circuits);
+        const QSignalBlocker quietTrays(m_trays);
+        const QSignalBlocker quietSoil(m_soil);
+        m_circuits->setValue(g.circuits);
+        m_trays->setValue(g.trays);
+        if (arrangementInfo(g.arrangement).inGround && g.soilResistivity > 0)
+            m_soil->setText(qtcommon::toQString(common::formatGeneral(g.soilResistivity)));
+    }
+    recompute();
 }
 
 // The tables for single-core circuits differ from those for multi-core

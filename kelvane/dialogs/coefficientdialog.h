@@ -34,9 +34,14 @@ class TCoefficientDlg : public QDialog {
     // The product of the factors shown; meaningful once the dialog is accepted.
     long double coefficient() const noexcept { return m_result.product; }
     const CorrectionCoefficient& result() const noexcept { return m_result; }
-    // How the cables are laid and grouped, as chosen (the soil resistivity is
-    // the soil factor's, in result()).
-    LayingGroup layingGroup() const { return group(); }
+    // How the cables are laid and grouped, as chosen, with the soil
+    // resistivity typed (meaningful in the ground, once accepted).
+    LayingGroup layingGroup() const;
+    // Shows choices made before (kelvane-board keeps them with each circuit):
+    // the arrangement, the counts, the cable kind without asking again, the
+    // formation, the clearance and, in the ground, the soil resistivity.
+    // Counts beyond a box's range stop at its end.
+    void setLayingGroup(const LayingGroup& g);
     // The laying medium the chosen arrangement lies in: 0 soil, 1 air. The
     // window sets its laying position to it with the coefficient, so the
     // factor is never applied to the other medium's rating.

@@ -7,6 +7,7 @@
 
 #include "common/numberformat.h"
 #include "kelvane/board/core/boardcolumns.h"
+#include "kelvane/cli/batchnotes.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/core/startinputs.h"
 
@@ -73,6 +74,47 @@ bool Board::setText(int row, std::string_view column, std::string text) {
         return false;
     cell = std::move(text);
     return true;
+}
+
+std::string Board::note(std::string_view key) const {
+    std::string value;
+    for (const std::string& line : m_file.notes)
+        if (const auto entry = kelvanecalc::noteEntry(line); entry && entry->first == key)
+            value = entry->second;
+    return value;
+}
+
+bool Board::setNote(std::string_view key, std::string value) {
+    std::replace_if(
+        value.begin(), value.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+    const std::string line = "# " + std::string(key) + "=" + value;
+    auto& notes = m_file.notes;
+    bool changed = false;
+    bool kept = false;
+    // The last line of the key is the one read; earlier ones go.
+    for (auto it = notes.rbegin(); it != notes.rend();) {
+        const auto entry = kelvanecalc::noteEntry(*it);
+        if (!entry || entry->first != key) {
+            ++it;
+            continue;
+        }
+        if (!kept && !value.empty()) {
+            kept = true;
+            if (entry->second != value) {
+                *it = line;
+                changed = true;
+            }
+            ++it;
+        } else {
+            it = std::make_reverse_iterator(notes.erase(std::next(it).base()));
+            changed = true;
+        }
+    }
+    if (!kept && !value.empty()) {
+        notes.push_back(line);
+        changed = true;
+    }
+    return changed;
 }
 
 void Board::insertRows(int at, std::vector<BoardRow> rows) {

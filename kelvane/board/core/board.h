@@ -37,6 +37,14 @@ class Board {
     // `text` becomes a blank: a batch row is one line. True when it changed.
     bool setText(int row, std::string_view column, std::string text);
 
+    // The value of the board's "# key=value" note (the last, if given
+    // twice); empty when there is none.
+    std::string note(std::string_view key) const;
+    // Sets a note (a line break becomes a blank): its line is rewritten in
+    // place, added after the others when missing, or taken out for an empty
+    // value. True when the notes changed.
+    bool setNote(std::string_view key, std::string value);
+
     void insertRows(int at, std::vector<BoardRow> rows);
     std::vector<BoardRow> takeRows(int at, int count);
     // Moves one row so that it ends up at `to`.

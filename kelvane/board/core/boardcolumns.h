@@ -36,6 +36,8 @@ enum class BoardColumn {
     RatingSection,
     RatingOk,
     DropPercent,
+    FaultCurrent,
+    AllChecks,
     Remark,
     ColumnCount
 };

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -15,11 +18,16 @@
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
+#include <sstream>
 
+#include "kelvane/board/boarddetails.h"
 #include "kelvane/board/boardmodel.h"
+#include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardwindow.h"
 #include "kelvane/board/core/boardfile.h"
 #include "kelvane/board/programicon.h"
+#include "kelvane/chart/chartview.h"
+#include "kelvane/cli/kelvanecalc.h"
 #include "kelvane/dialogs/coefficientdialog.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/testing/fakeuiservices.h"
@@ -137,8 +145,8 @@ class BoardWindowTest : public QObject {
         QVERIFY(!chosen.isEmpty());
         typeInto(1, BoardColumn::Cos, QStringLiteral("0.33"));
         QCOMPARE(shown(1, BoardColumn::Chosen), QString());
-        QVERIFY2(shown(1, BoardColumn::Remark).contains(QStringLiteral("invalid --cos \"0.33\"")),
-                 qPrintable(shown(1, BoardColumn::Remark)));
+        QCOMPARE(shown(1, BoardColumn::Remark),
+                 QStringLiteral("输入有误：“cos φ”的值“0.33”应为 0.05 至 1、步长 0.05 的功率因数"));
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(1, BoardColumn::Remark), QString());
         QCOMPARE(shown(1, BoardColumn::Chosen), chosen);
@@ -296,6 +304,129 @@ class BoardWindowTest : public QObject {
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b.text(0, "arrangement"), std::string_view("bunched"));
         QCOMPARE(b.text(0, "coef"), std::string_view());
+    }
+
+    // The calculator opens on the row's kept choices (here from the file: in
+    // the ground, three circuits 0.25 m apart, soil of 2 K·m/W), and OK
+    // without a change keeps them as they were.
+    void theCoefficientCalculatorOpensOnTheRowsChoices() {
+        writeFile(path("ground.csv"),
+                  "id,phase,power,cos,type,length,medium,coef,arrangement,circuits,spacing,"
+                  "soil-resistivity\r\n"
+                  "WL1,三相,20,0.8,T,50,土壤,,ground,3,0.25,2\r\n");
+        QVERIFY(m_window->openFile(path("ground.csv")));
+        QVERIFY(m_window->model().result(0).computed);
+        const std::vector<std::pair<std::string, std::string>> laying{{"arrangement", "ground"},
+                                                                      {"circuits", "3"},
+                                                                      {"spacing", "0.25"},
+                                                                      {"soil-resistivity", "2"},
+                                                                      {"medium", "土壤"}};
+        bool seen = false;
+        QString product;
+        dialogtesting::whenOpen<kelvane::TCoefficientDlg>([&](kelvane::TCoefficientDlg* dialog) {
+            auto* arrangement = dialog->findChild<QComboBox*>("cmbArrangement");
+            QCOMPARE(arrangement->currentData().toInt(),
+                     static_cast<int>(kelvane::Arrangement::DirectInGround));
+            QCOMPARE(dialog->findChild<QSpinBox*>("spinCircuits")->value(), 3);
+            QCOMPARE(dialog->findChild<QComboBox*>("cmbSpacing")->currentData().toInt(),
+                     static_cast<int>(kelvane::iec60364::GroundSpacing::M025));
+            QCOMPARE(dialog->findChild<QLineEdit*>("editSoilResistivity")->text(),
+                     QStringLiteral("2"));
+            seen = true;
+            product = dialog->findChild<QLabel*>("labProduct")->text();
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        });
+        goTo(0, BoardColumn::Coef);
+        m_window->actions().actCoefficient->trigger();
+        QVERIFY(seen);
+        for (const auto& [column, text] : laying)
+            QCOMPARE(qtcommon::toQString(m_window->model().board().text(0, column)),
+                     qtcommon::toQString(text));
+        // The row works out the coefficient the calculator showed.
+        QCOMPARE(qtcommon::toQString(m_window->model().result(0).coefficient), product);
+    }
+
+    // The panel edits the board's notes, each edit a step; the source it
+    // gives is every row's at once.
+    void thePanelEditsTheBoardsNotes() {
+        BoardPanel& panel = m_window->panel();
+        QCOMPARE(panel.box("name")->text(), QStringLiteral("AP1"));
+        const auto typeNote = [&](const char* key, const QString& text) {
+            QLineEdit* box = panel.box(key);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        const QString before = shown(0, BoardColumn::Remark);
+        typeNote("source-kva", QStringLiteral("1000"));
+        QCOMPARE(shown(0, BoardColumn::Remark),
+                 QStringLiteral("输入有误：给出“变压器容量”时还须给出“阻抗电压”"));
+        typeNote("source-uk", QStringLiteral("6"));
+        typeNote("source-pk", QStringLiteral("10.3"));
+        QCOMPARE(shown(0, BoardColumn::Remark), before);
+        QVERIFY(m_window->model().result(1).computed);
+        QCOMPARE(m_window->undoStack().count(), 3);
+        QVERIFY(m_window->windowTitle().startsWith('*'));
+
+        m_window->actions().actSave->trigger();
+        QVERIFY(readAll(path("AP1.csv")).contains("# source-kva=1000\r\n# source-uk=6\r\n"));
+        m_window->undoStack().undo();
+        QCOMPARE(panel.box("source-pk")->text(), QString());
+        QCOMPARE(m_window->model().board().note("source-pk"), std::string());
+        QCOMPARE(shown(0, BoardColumn::Remark),
+                 QStringLiteral("输入有误：给出“变压器容量”时还须给出“负载损耗”"));
+    }
+
+    // Below the grid: WL1 三相 26.3264 kW gives 8.7755 kW to each phase, WL2
+    // B相 12 kW; ΣPjs = 38.3264 kW. The totals follow cells, rows and factors.
+    void theTotalsFollowEveryChange() {
+        const QString& text = m_window->totalsLabel().text();
+        QVERIFY2(text.startsWith(QStringLiteral("合计：ΣPjs 38.33 kW，K∑p 0.9，")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("A相 8.78 kW，B相 20.78 kW，C相 8.78 kW")),
+                 qPrintable(text));
+        typeInto(1, BoardColumn::Power, QStringLiteral("3"));  // B = 8.7755 + 3
+        QVERIFY(m_window->totalsLabel().text().contains(QStringLiteral("B相 11.78 kW")));
+        QLineEdit* kp = m_window->panel().box("kp");
+        kp->setFocus();
+        QTest::keyClicks(kp, QStringLiteral("0.8"));
+        QTest::keyClick(kp, Qt::Key_Return);
+        QVERIFY(m_window->totalsLabel().text().contains(QStringLiteral("K∑p 0.8，")));
+        m_window->undoStack().undo();
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->totalsLabel().text(), text);
+    }
+
+    // The current row in full beside the grid: Kelvane's own 19-line report,
+    // as kelvane-calc prints it for the same circuit, and its chart.
+    void theCurrentRowShowsItsReportAndChart() {
+        goTo(1, BoardColumn::Power);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        BoardDetails& details = m_window->details();
+        std::ostringstream out, err;
+        QCOMPARE(kelvanecalc::runKelvaneCalc(
+                     {"--type",  "T",   "--lib",     qtcommon::toStdString(path("LIB")),
+                      "--phase", "B相", "--power",   "12",
+                      "--cos",   "0.9", "--breaker", "100",
+                      "--ki",    "5",   "--length",  "60",
+                      "--drop",  "4",   "--medium",  "空气",
+                      "--temp",  "35",  "--coef",    "0.8"},
+                     out, err, qtcommon::toStdString(m_dir->path())),
+                 0);
+        const QStringList printed = qtcommon::toQString(out.str()).split('\n');
+        QCOMPARE(details.report().toPlainText(), printed.mid(0, 19).join('\n'));
+        QVERIFY(details.caption().text().startsWith(QStringLiteral("WL2 插座：T")));
+        QVERIFY(details.chart().data() != nullptr);
+        QCOMPARE(details.chart().data()->series1.points.size(), std::size_t(3));  // 16, 25, 35 mm²
+
+        // A row that cannot be computed says why, and shows no stale report.
+        typeInto(1, BoardColumn::Cos, QStringLiteral("0.33"));
+        QTest::qWait(0);
+        QVERIFY(details.caption().text().contains(QStringLiteral("输入有误")));
+        QCOMPARE(details.report().toPlainText(), QString());
+        QVERIFY(details.chart().data() == nullptr);
     }
 
     void asksBeforeChangesAreLost() {

@@ -177,32 +177,40 @@ TEST(BoardBatch, RowsAreWhatSingleRunsAndTheBatchGive) {
     EXPECT_EQ(readBoard(writeBoard(board.file())), readBoard(kBoard));
 }
 
-TEST(BoardBatch, ARowThatCannotBeComputedSaysWhyAsTheBatchDoes) {
+// A row the batch refuses is refused by the schedule too, which says why in
+// the window's words: the column by its title and the value given.
+TEST(BoardBatch, ARowThatCannotBeComputedSaysWhyInChinese) {
     const boardtest::TempLibrary lib("bad");
-    const std::string text =
-        "id,power,type,coef,arrangement,circuits\r\n"
-        "WL1,abc,T,,,\r\n"
-        "WL2,10,NoSuchType,,,\r\n"
-        "WL3,10,T,0.7,bunched,4\r\n";
+    struct Case {
+        std::string cells;  // id,power,cos,type,coef,arrangement,circuits,medium
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"WL1,abc,0.8,T,,,,", "输入有误：“Pjs”的值“abc”应为 0 或以上的负荷功率（kW）"},
+        {"WL2,10,0.83,T,,,,", "输入有误：“cos φ”的值“0.83”应为 0.05 至 1、步长 0.05 的功率因数"},
+        {"WL3,10,0.8,NoSuchType,,,,", "无法计算：电缆数据文件“" +
+                                          (lib.lib() / "NoSuchType.TXT").string() +
+                                          "”无法读取（文件不存在）"},
+        {"WL4,10,0.8,T,0.7,bunched,4,", "输入有误：“校正系数”不能与“敷设方式”同时给出"},
+        {"WL5,10,0.8,T,,bunched,,", "输入有误：给出“敷设方式”时还须给出“回路数”"},
+        {"WL6,10,0.8,,,,,", "输入有误：未选电缆型号"},
+        {"WL7,10,0.8,T,,bunched,4,土壤", "输入有误：“敷设”与敷设方式所定的介质不符"},
+    };
+    std::string text = "id,power,cos,type,coef,arrangement,circuits,medium\r\n";
+    for (const Case& c : cases) text += c.cells + "\r\n";
     lib.write("bad.csv", text);
     Board board(readBoard(text));
     BoardCalculator calculator(lib.lib());
     const Outcome batch = kelvaneCalc({"--batch", (lib.dir() / "bad.csv").string()}, lib.dir());
-    for (int r = 0; r < 3; ++r) {
-        SCOPED_TRACE(r);
-        const RowResult b = calculator.compute(board, r);
+    for (std::size_t r = 0; r < cases.size(); ++r) {
+        SCOPED_TRACE(cases[r].cells);
+        const RowResult b = calculator.compute(board, static_cast<int>(r));
         EXPECT_FALSE(b.computed);
-        ASSERT_FALSE(b.message.empty());
-        // The batch's message for the same line, after the board's own words.
-        const std::string detail =
-            b.message.substr(b.message.find("：") + std::string("：").size());
-        EXPECT_NE(batch.err.find(":" + std::to_string(r + 2) + ": " + detail), std::string::npos)
-            << b.message << "\n"
+        EXPECT_EQ(b.message, cases[r].message);
+        // The batch refuses the same line, in its own English.
+        EXPECT_NE(batch.err.find(":" + std::to_string(r + 2) + ": "), std::string::npos)
             << batch.err;
     }
-    EXPECT_NE(calculator.compute(board, 0).message.find("输入有误：invalid --power \"abc\""),
-              std::string::npos);
-    EXPECT_TRUE(calculator.compute(board, 1).message.starts_with("无法计算："));
 }
 
 }  // namespace

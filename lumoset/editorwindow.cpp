@@ -529,7 +529,6 @@ void TfrmSJK::btnNewClick() {
     clearGrid();
     m_undo->clear();
     m_fileChosen = true;
-    rememberFile(m_currentFile);
 }
 
 void TfrmSJK::btnSaveClick() {
@@ -540,6 +539,8 @@ void TfrmSJK::btnSaveClick() {
     btnSortClick();
     SaveGrid(m_currentFile);
     m_undo->setClean();
+    // A new file is there, and worth offering again, once it is written.
+    rememberFile(m_currentFile);
 }
 
 void TfrmSJK::btnSaveAsClick() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "kelvane/core/libraryscan.h"
@@ -29,8 +30,7 @@ struct CableLibrary {
 
     // A folder on its own (a library named by --lib, a test's folder) is a
     // library without user types.
-    CableLibrary(std::filesystem::path shippedFolder,  // NOLINT(google-explicit-constructor)
-                 std::filesystem::path userFolder = {})
+    CableLibrary(std::filesystem::path shippedFolder, std::filesystem::path userFolder = {})
         : shipped(std::move(shippedFolder)), user(std::move(userFolder)) {}
 };
 

@@ -124,11 +124,15 @@ void TfrmBoard::buildActions() {
     make(m_act.actFileOrder, "actFileOrder", QStringLiteral("按文件顺序"));
     make(m_act.actCoefficient, "actCoefficient", QStringLiteral("校正系数计算…"));
     make(m_act.actHelp, "actHelp", QStringLiteral("帮助"), QKeySequence(Qt::Key_F1));
+    make(m_act.actPrint, "actPrint", QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    make(m_act.actExportPdf, "actExportPdf", QStringLiteral("导出 PDF…"));
 }
 
 void TfrmBoard::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->addActions({m_act.actNew, m_act.actOpen, m_act.actSave, m_act.actSaveAs});
+    file->addSeparator();
+    file->addActions({m_act.actPrint, m_act.actExportPdf});
     QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
     edit->addActions({m_act.actUndo, m_act.actRedo});
     edit->addSeparator();
@@ -176,6 +180,8 @@ void TfrmBoard::connectHandlers() {
         {m_act.actFileOrder, &TfrmBoard::actFileOrderClick},
         {m_act.actCoefficient, &TfrmBoard::actCoefficientClick},
         {m_act.actHelp, &TfrmBoard::actHelpClick},
+        {m_act.actPrint, &TfrmBoard::actPrintClick},
+        {m_act.actExportPdf, &TfrmBoard::actExportPdfClick},
     };
     for (const auto& [action, handler] : handlers)
         connectGuarded(action, &QAction::triggered, this, handler);

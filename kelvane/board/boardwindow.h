@@ -49,6 +49,8 @@ struct BoardActions {
     QAction* actFileOrder = nullptr;
     QAction* actCoefficient = nullptr;
     QAction* actHelp = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actExportPdf = nullptr;
 };
 
 class TfrmBoard : public QMainWindow {
@@ -89,6 +91,8 @@ class TfrmBoard : public QMainWindow {
     void actFileOrderClick();
     void actCoefficientClick();
     void actHelpClick();
+    void actPrintClick();
+    void actExportPdfClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

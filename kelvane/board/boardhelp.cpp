@@ -21,10 +21,13 @@ QString boardHelpText() {
 
 std::string usageText() {
     return "Usage: kelvane-board [FILE.csv]\n"
+           "       kelvane-board --sheet BOARD.csv OUT.pdf\n"
            "The schedule of a distribution board: every circuit of FILE.csv sized\n"
            "with Kelvane's engine, in a window. The file is a kelvane-calc batch\n"
            "file; see kelvane-board(1).\n"
            "\n"
+           "  --sheet BOARD.csv OUT.pdf\n"
+           "               write the board's calculation sheet, without a window\n"
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n";
 }

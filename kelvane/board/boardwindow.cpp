@@ -126,13 +126,14 @@ void TfrmBoard::buildActions() {
     make(m_act.actHelp, "actHelp", QStringLiteral("帮助"), QKeySequence(Qt::Key_F1));
     make(m_act.actPrint, "actPrint", QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     make(m_act.actExportPdf, "actExportPdf", QStringLiteral("导出 PDF…"));
+    make(m_act.actSheet, "actSheet", QStringLiteral("计算书…"));
 }
 
 void TfrmBoard::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->addActions({m_act.actNew, m_act.actOpen, m_act.actSave, m_act.actSaveAs});
     file->addSeparator();
-    file->addActions({m_act.actPrint, m_act.actExportPdf});
+    file->addActions({m_act.actPrint, m_act.actExportPdf, m_act.actSheet});
     QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
     edit->addActions({m_act.actUndo, m_act.actRedo});
     edit->addSeparator();
@@ -182,6 +183,7 @@ void TfrmBoard::connectHandlers() {
         {m_act.actHelp, &TfrmBoard::actHelpClick},
         {m_act.actPrint, &TfrmBoard::actPrintClick},
         {m_act.actExportPdf, &TfrmBoard::actExportPdfClick},
+        {m_act.actSheet, &TfrmBoard::actSheetClick},
     };
     for (const auto& [action, handler] : handlers)
         connectGuarded(action, &QAction::triggered, this, handler);

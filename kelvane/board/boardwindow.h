@@ -51,6 +51,7 @@ struct BoardActions {
     QAction* actHelp = nullptr;
     QAction* actPrint = nullptr;
     QAction* actExportPdf = nullptr;
+    QAction* actSheet = nullptr;
 };
 
 class TfrmBoard : public QMainWindow {
@@ -93,6 +94,7 @@ class TfrmBoard : public QMainWindow {
     void actHelpClick();
     void actPrintClick();
     void actExportPdfClick();
+    void actSheetClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

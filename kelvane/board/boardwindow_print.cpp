@@ -1,4 +1,5 @@
-// The schedule printed or written as a PDF, on A3 or A4 landscape.
+// The schedule printed or written as a PDF, on A3 or A4 landscape, and the
+// board's calculation sheet.
 
 #include <QDate>
 #include <QFileInfo>
@@ -6,6 +7,7 @@
 
 #include "common/filestore.h"
 #include "kelvane/board/boardmodel.h"
+#include "kelvane/board/boardsheet.h"
 #include "kelvane/board/boardwindow.h"
 #include "kelvane/board/scheduleprint.h"
 #include "qtcommon/qstrings.h"
@@ -66,6 +68,28 @@ void TfrmBoard::actExportPdfClick() {
         return;
     const QByteArray pdf =
         schedulePdf(scheduleContent(*m_model, QDate::currentDate().toString(Qt::ISODate)), *paper);
+    common::replaceFileContents(qtcommon::toPath(*name),
+                                std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+void TfrmBoard::actSheetClick() {
+    const QDate day = QDate::currentDate();
+    const QString proposed =
+        (m_file.isEmpty() ? QStringLiteral("配电回路表") : QFileInfo(m_file).completeBaseName()) +
+        QStringLiteral(" 计算书 ") + day.toString(QStringLiteral("yyyy-MM-dd")) +
+        QStringLiteral(".pdf");
+    const auto name =
+        qtcommon::ui().getSaveFileName(this, {QStringLiteral("计算书"),
+                                              {},
+                                              proposed,
+                                              QStringLiteral("PDF 文件 (*.pdf);;所有文件 (*)"),
+                                              QStringLiteral("pdf"),
+                                              true,
+                                              {},
+                                              {}});
+    if (!name)
+        return;
+    const QByteArray pdf = boardSheetPdf(m_model->calculator(), m_model->board(), day);
     common::replaceFileContents(qtcommon::toPath(*name),
                                 std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }

@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run run-lumoset run-ohmara run-board test test-asan fuzz screenshots install clean
+.PHONY: all deps configure build run run-lumoset run-ohmara run-board test test-asan fuzz tidy screenshots install clean
 
 all: build
 
@@ -50,6 +50,10 @@ test-asan: deps
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/fuzz $(FUZZ_SECONDS)
+
+# clang-tidy over the programs' sources (.clang-tidy); slow, so not part of test.
+tidy: build
+	@scripts/tidy $(BUILD)
 
 screenshots: build
 	@scripts/screenshots $(BUILD)

@@ -209,7 +209,7 @@ std::filesystem::path temporaryName(const std::filesystem::path& path) {
 std::filesystem::path nameUnnamedFile(int fd, const std::filesystem::path& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (;;) {
-        const std::filesystem::path name = temporaryName(path);
+        std::filesystem::path name = temporaryName(path);
         int rc = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
         if (rc != 0 && errno == ENOENT) {
             // No /proc: the direct way, which some systems allow only to

@@ -63,7 +63,7 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
 // writer or of `produce` counts as a failed write.
 using ByteWriter = std::function<void(std::string_view)>;
 using ByteProducer = std::function<void(const ByteWriter&)>;
-void replaceFileContents(const std::filesystem::path& path, const ByteProducer& produce);
+void replaceFileContents(const std::filesystem::path& requested, const ByteProducer& produce);
 
 // Appends `bytes` to an existing regular file ("File not found" when it has
 // gone, "File access denied" for a pipe or device) and flushes them to disk. All or nothing: a

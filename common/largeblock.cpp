@@ -28,8 +28,9 @@ void* allocateLarge(std::size_t bytes) {
     if (aligned > start)
         ::munmap(mapped, aligned - start);
     if (const std::uintptr_t end = start + room; end > aligned + size)
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the tail of our own mapping
         ::munmap(reinterpret_cast<void*>(aligned + size), end - aligned - size);
-    void* memory = reinterpret_cast<void*>(aligned);
+    void* memory = reinterpret_cast<void*>(aligned);  // NOLINT(performance-no-int-to-ptr)
 #ifdef MADV_HUGEPAGE
     // Only advice: where huge pages are off or used up, small pages serve.
     ::madvise(memory, size, MADV_HUGEPAGE);

@@ -11,7 +11,7 @@
 namespace lumoset {
 namespace {
 
-constexpr std::size_t kPieceSize = 256 * 1024;
+constexpr std::size_t kPieceSize = std::size_t{256} * 1024;
 constexpr char kEndOfData = 26;
 
 }  // namespace

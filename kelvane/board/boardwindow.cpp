@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "kelvane/board/boarddelegate.h"
 #include "kelvane/board/boardhelp.h"
 #include "kelvane/board/boardmodel.h"
+#include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardundo.h"
 #include "kelvane/board/core/boardfile.h"
 #include "kelvane/core/libraryscan.h"
@@ -85,6 +87,12 @@ TfrmBoard::TfrmBoard(std::filesystem::path lib, QWidget* parent)
 }
 
 TfrmBoard::~TfrmBoard() {
+    // The children go after this part of the window: a panel box losing its
+    // focus as it goes, or the model as it is reset, must not reach handlers
+    // of a window already half taken down.
+    m_panel->disconnect(this);
+    m_model->disconnect(this);
+    m_grid->selectionModel()->disconnect(this);
     // The undo steps refer to the model: let them go first.
     m_undo->clear();
 }

@@ -1,10 +1,14 @@
 # Helpers for registering tests with CTest.
 
+# Every test program points the user's folders into a temporary folder of its
+# own before it starts (tests/support/testhome.cpp).
+set(KELVANE_TEST_HOME ${CMAKE_SOURCE_DIR}/tests/support/testhome.cpp)
+
 # kelvane_gtest(<name> SOURCES ... LIBS ...): a GoogleTest executable whose
 # cases are discovered one by one.
 function(kelvane_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${KELVANE_TEST_HOME})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock Kelvane::Warnings)
   gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "LC_ALL=C" DISCOVERY_TIMEOUT 30)
 endfunction()
@@ -13,7 +17,7 @@ endfunction()
 # offscreen platform, so no display is needed.
 function(kelvane_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${KELVANE_TEST_HOME})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Kelvane::Warnings)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -30,6 +30,7 @@
 #include "lumoset/workprogress.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
+#include "qtcommon/settingsstore.h"
 #include "qtcommon/uiservices.h"
 
 namespace lumoset {
@@ -71,7 +72,8 @@ TfrmSJK::TfrmSJK(QWidget* parent)
           new CellDelegate([this](QKeyEvent* event) { return sgKeyPress(event, true); }, this)),
       m_ui{.sg = new QTableView(this), .SpinButton1 = new SpinButton(this)},
       m_OKBottomDlg(new TOKBottomDlg(this)),
-      m_undo(new QUndoStack(this)) {
+      m_undo(new QUndoStack(this)),
+      m_settings(std::make_unique<qtcommon::SettingsStore>(QStringLiteral("lumoset"))) {
     setObjectName(QStringLiteral("frmSJK"));
     QFont bold = font();
     bold.setPixelSize(17);
@@ -93,6 +95,8 @@ TfrmSJK::TfrmSJK(QWidget* parent)
     resize(560, 384);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
+    m_settings->restoreWindow(*this);
+    buildRecentMenu();
     m_ui.sg->setFocus();
 }
 
@@ -358,10 +362,12 @@ void TfrmSJK::closeEvent(QCloseEvent* event) {
     // A failed save keeps the window open with its edits.
     bool leave = false;
     qtcommon::guarded(this, [&] { leave = mayLeaveGrid(); });
-    if (leave)
+    if (leave) {
+        m_settings->keepWindow(*this);
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 namespace {
@@ -441,7 +447,7 @@ bool TfrmSJK::SaveGrid(const QString& fileName) {
 }
 
 std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
-    qtcommon::FileDialogRequest request;
+    qtcommon::FileDialogRequest request = dialogRequest(QStringLiteral("save"));
     request.title = title;
     request.filter = kFileFilter;
     request.fileName = m_saveDialogName;
@@ -450,6 +456,7 @@ std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
     auto chosen = qtcommon::ui().getSaveFileName(this, request);
     if (chosen) {
         m_saveDialogName = *chosen;
+        rememberFolder(QStringLiteral("save"), *chosen);
     }
     return chosen;
 }
@@ -457,7 +464,7 @@ std::optional<QString> TfrmSJK::chooseSaveFile(const QString& title) {
 void TfrmSJK::btnOpenClick() {
     if (!mayLeaveGrid())
         return;
-    qtcommon::FileDialogRequest request;
+    qtcommon::FileDialogRequest request = dialogRequest(QStringLiteral("open"));
     request.title = QStringLiteral("选择电缆数据库");
     request.filter = kFileFilter;
     request.fileName = m_openDialogName;
@@ -466,6 +473,7 @@ void TfrmSJK::btnOpenClick() {
     if (!chosen)
         return;
     m_openDialogName = *chosen;
+    rememberFolder(QStringLiteral("open"), *chosen);
     loadChosenFile(*chosen);
 }
 
@@ -501,6 +509,7 @@ void TfrmSJK::loadChosenFile(const QString& fileName) {
         throw;
     }
     m_undo->clear();
+    rememberFile(m_currentFile);
 }
 
 void TfrmSJK::btnNewClick() {
@@ -514,6 +523,7 @@ void TfrmSJK::btnNewClick() {
     clearGrid();
     m_undo->clear();
     m_fileChosen = true;
+    rememberFile(m_currentFile);
 }
 
 void TfrmSJK::btnSaveClick() {
@@ -537,6 +547,7 @@ void TfrmSJK::btnSaveAsClick() {
     if (SaveGrid(m_currentFile)) {
         m_fileChosen = true;
         m_undo->setClean();
+        rememberFile(m_currentFile);
     }
 }
 

@@ -19,6 +19,10 @@
 // dropped on the window) asks first whether to save it. The file commands, help, undo and
 // redo have keys that work anywhere in the window, the cell editor included,
 // which is committed first.
+//
+// The window remembers its size and place, the folder each file dialog was
+// last left in and the files opened or written last (qtcommon/settingsstore.h);
+// the open button's context menu offers those files under 最近打开.
 
 #include <QKeySequence>
 #include <QList>
@@ -26,6 +30,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -33,9 +38,15 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
+class QMenu;
 class QPushButton;
 class QTableView;
 class QUndoStack;
+
+namespace qtcommon {
+struct FileDialogRequest;
+class SettingsStore;
+}  // namespace qtcommon
 
 namespace lumoset {
 
@@ -80,6 +91,9 @@ class TfrmSJK : public QWidget {
     void openFile(const QString& fileName);
     // The grid differs from the file as last opened, started or saved.
     bool modified() const;
+    // The open button's context menu; its submenu 最近打开 lists the recent
+    // files, newest first.
+    QMenu& OpenPopupMenu() const noexcept { return *m_OpenPopupMenu; }
     // How long work runs before its progress is shown (tests shorten it).
     void setProgressDelay(std::chrono::milliseconds delay) noexcept { m_progressDelay = delay; }
 
@@ -131,6 +145,16 @@ class TfrmSJK : public QWidget {
     void loadChosenFile(const QString& fileName);
     std::optional<QString> chooseSaveFile(const QString& title);
 
+    // What the window remembers (editorwindow_recent.cpp).
+    void buildRecentMenu();
+    void fillRecentMenu();
+    void openRecentFile(const QString& fileName);
+    // A request of the file dialog `dialog` ("open", "save") starting where
+    // it was last left, with the cable libraries and recent folders at hand.
+    qtcommon::FileDialogRequest dialogRequest(const QString& dialog) const;
+    void rememberFolder(const QString& dialog, const QString& file);
+    void rememberFile(const QString& file);
+
     int selectedRow() const;
     void selectRow(int row);
     // Selects `row` in `column`, or in the current column when it is -1.
@@ -155,6 +179,9 @@ class TfrmSJK : public QWidget {
     QString m_saveDialogName;
     int m_columnBeforeReset = 0;
     std::chrono::milliseconds m_progressDelay{500};
+    std::unique_ptr<qtcommon::SettingsStore> m_settings;
+    QMenu* m_OpenPopupMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
 };
 
 }  // namespace lumoset

@@ -11,6 +11,8 @@ namespace {
 const char* const kUsage =
     "Usage: lumoset [FILE]\n"
     "Edits a cable data file of Kelvane in a window; opens FILE when given.\n"
+    "Kelvane lists your own cable types from $XDG_DATA_HOME/kelvane/LIB\n"
+    "(~/.local/share/kelvane/LIB), which the file dialogs offer.\n"
     "\n"
     "  -h, --help     shows this help and exits\n"
     "  -v, --version  shows the version and exits\n";

@@ -90,6 +90,10 @@ QString usageText() {
             QStringLiteral("LIB：电缆数据文件，每种电缆一个文件，例如“YJV-0.6／1kV 4芯铜电缆.txt”"
                            "……"),
         kIndent + QStringLiteral(
+                      "~/.local/share/kelvane/LIB（设置了 XDG_DATA_HOME 时为 "
+                      "$XDG_DATA_HOME/kelvane/LIB）：用户自己的电缆数据文件，不需要管理员权限；"
+                      "其中的电缆列在随程序提供的电缆之后，名称前加“用户/”。"),
+        kIndent + QStringLiteral(
                       "随程序提供的电缆数据是根据公开标准推算的示例数据，不是电缆厂的产品样本。"
                       "用于实际工程设计前，请按所选电缆制造厂的产品样本逐项核对。"),
         QString(),
@@ -119,7 +123,8 @@ QString usageText() {
             "工具栏上的校正系数按钮列出常用值；点“校正系数:”打开外部库的校正系数选择框，"
             "可按五种情况选取校正系数。"),
         QStringLiteral(
-            "11、电缆：启动时 LIB 文件夹中的全部 txt 文件（不含扩展名）列入电缆选择框；点"
+            "11、电缆：启动时 LIB 文件夹中的全部 txt 文件（不含扩展名）列入电缆选择框，用户"
+            "自己的电缆（名称前加“用户/”）列在其后；点"
             "“>>”打开外部库的电缆数据列表框。电缆数据可以用“Lumoset”修改。"),
         QStringLiteral("12、结果：显示计算结果和所用的公式。"),
         QStringLiteral("13、计算：按当前的输入计算。"),

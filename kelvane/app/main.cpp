@@ -11,6 +11,8 @@ namespace {
 const char* const kUsage =
     "Usage: kelvane\n"
     "Sizes a 1 kV cable for one low-voltage circuit in a window.\n"
+    "Lists the cable types in LIB beside the program, then your own in\n"
+    "$XDG_DATA_HOME/kelvane/LIB (~/.local/share/kelvane/LIB) as 用户/NAME.\n"
     "\n"
     "  -h, --help     shows this help and exits\n"
     "  -v, --version  shows the version and exits\n";

@@ -1,6 +1,7 @@
 #include "kelvane/app/mainwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/numerickeyfilter.h"
 #include "qtcommon/qstrings.h"
+#include "qtcommon/settingsstore.h"
 
 namespace kelvane {
 
@@ -33,6 +35,8 @@ TfrmFace::TfrmFace(const QString& exePath, QWidget* parent)
         const QRect free = screen->availableGeometry();
         move(free.center() - QPoint(width() / 2, height() / 2));
     }
+    m_settings = std::make_unique<qtcommon::SettingsStore>(QStringLiteral("kelvane"));
+    m_settings->restoreWindow(*this);
     connectHandlers();
     // A failing step is reported and the window opens with the state reached so far.
     qtcommon::guarded(this, [this] { FormCreate(); });
@@ -58,12 +62,14 @@ void TfrmFace::FormCreate() {
     CalcLoadCurrent();
     m_ui.cmbSwitchCurrent->setCurrentIndex(kStart.cmbSwitchCurrent);
 
-    // Start on the 23rd type of a full library; a smaller one starts on its
-    // first type instead of on nothing, which could only fail to load.
-    const bool listed =
+    // Start on the 23rd type of a full library (whatever the user has added
+    // after it); a smaller one starts on its first type instead of on
+    // nothing, which could only fail to load.
+    const int shipped =
         ListCableFiles(libraryFolder() + qtcommon::toQString(kCableFileMask), m_ui.cmbCableType);
+    const bool listed = shipped >= 0;
     if (listed) {
-        m_ui.cmbCableType->setCurrentIndex(m_ui.cmbCableType->count() >= 23 ? 22 : 0);
+        m_ui.cmbCableType->setCurrentIndex(shipped >= 23 ? 22 : 0);
     }
     m_ui.cmbPosition->setCurrentIndex(kStart.cmbPosition);
     m_circuit.JZ = numberIn(m_ui.editCoefficient);
@@ -85,6 +91,11 @@ void TfrmFace::FormDestroy() {
 
 void TfrmFace::btnExitClick() {
     close();
+}
+
+void TfrmFace::closeEvent(QCloseEvent* event) {
+    m_settings->keepWindow(*this);
+    QWidget::closeEvent(event);
 }
 
 void TfrmFace::connectHandlers() {

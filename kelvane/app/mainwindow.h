@@ -15,7 +15,9 @@
 // sheet), mainwindow_keys.cpp (the keyboard
 // shortcuts), mainwindow_outside.cpp (the outside library's dialogs),
 // mainwindow_help.cpp (the help dialog), mainwindow_source.cpp (the result box's
-// checks with the source upstream and the short-circuit withstand).
+// checks with the source upstream and the short-circuit withstand),
+// mainwindow_settings.cpp (what the window remembers between runs: its size
+// and place, its dialogs' folders and the files written last; never an input).
 
 #include <QColor>
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +36,7 @@
 #include "kelvane/app/mainwindowcontrols.h"
 #include "kelvane/app/sheetcalculation.h"
 #include "kelvane/app/sourcedialog.h"
+#include "kelvane/core/cablelibrary.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/chartdata.h"
 #include "kelvane/core/circuit.h"
@@ -40,8 +44,14 @@
 #include "kelvane/core/selectionengine.h"
 
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QPoint;
+
+namespace qtcommon {
+struct FileDialogRequest;
+class SettingsStore;
+}  // namespace qtcommon
 
 namespace kelvane {
 
@@ -89,6 +99,7 @@ class TfrmFace : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Start and end (mainwindow.cpp)
@@ -122,11 +133,17 @@ class TfrmFace : public QWidget {
     void JZPopupMenuTriggered(QAction* item);
 
     // Cable library (mainwindow_library.cpp)
-    bool ListCableFiles(const QString& pattern, QComboBox* box);
+    // Lists the types of the folder and file mask `pattern`, and after them
+    // the user's own; returns how many came from `pattern`'s folder, or -1
+    // when there are none at all (and the user has been told).
+    int ListCableFiles(const QString& pattern, QComboBox* box);
     void cmbCableTypeChange();
     QString libraryFolder() const;
-    // The data file of the selected type, which it is loaded from.
+    CableLibrary cableLibrary() const;
+    // The data file of the selected type, which it is loaded from, and of the
+    // type at `index` of the box.
     std::filesystem::path cableTypeFile() const;
+    std::filesystem::path listedTypeFile(int index) const;
 
     // Selection engine (mainwindow_calculate.cpp)
     void btnJSClick();
@@ -149,8 +166,9 @@ class TfrmFace : public QWidget {
     void PrintPreviewClick();
     void ExportPdfClick();
     void ExportSectionsClick();
-    std::optional<QString> chooseExportFile(const QString& title, const QString& filter,
-                                            const QString& suffix, QString& lastName);
+    std::optional<QString> chooseExportFile(const QString& dialog, const QString& title,
+                                            const QString& filter, const QString& suffix,
+                                            QString& lastName);
     // Every calculation calls one of these: the first when it ran to the end
     // (with the breaker setting it ran with), the second when a fault stopped
     // it part-way through the chart.
@@ -170,6 +188,13 @@ class TfrmFace : public QWidget {
     // Outside library (mainwindow_outside.cpp)
     void btnJZMoreClick();
     void btnCableMoreClick();
+
+    // What the window remembers (mainwindow_settings.cpp)
+    // A request of the file dialog `dialog` ("result", "pdf", "csv") starting
+    // where it was last left, with the cable libraries and recent folders.
+    qtcommon::FileDialogRequest dialogRequest(const QString& dialog) const;
+    void rememberFolder(const QString& dialog, const QString& file);
+    void rememberFile(const QString& file);
 
     // Help (mainwindow_help.cpp)
     void btnHelpClick();
@@ -222,6 +247,7 @@ class TfrmFace : public QWidget {
     std::optional<std::pair<CorrectionCoefficient, QString>> m_calculatorCoefficient;
     TitleBlock m_titleBlock;
     QString m_titleBlockUserName;  // the user name the title block's 计算 was filled with
+    std::unique_ptr<qtcommon::SettingsStore> m_settings;
 };
 
 }  // namespace kelvane

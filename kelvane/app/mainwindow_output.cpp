@@ -81,7 +81,7 @@ void TfrmFace::btnSaveAsClick() {
 }
 
 void TfrmFace::startResultFile(const QString& dialogTitle, bool mayAppend) {
-    qtcommon::FileDialogRequest request;
+    qtcommon::FileDialogRequest request = dialogRequest(QStringLiteral("result"));
     request.title = dialogTitle;
     request.filter = kResultFilter;
     request.fileName = m_saveDialogName;
@@ -94,6 +94,7 @@ void TfrmFace::startResultFile(const QString& dialogTitle, bool mayAppend) {
     }
     const QString fileName = *chosen;
     m_saveDialogName = fileName;
+    rememberFolder(QStringLiteral("result"), fileName);
     // A first Save may go on in a result file of an earlier run; Save As
     // always starts its file afresh.
     const bool offerAppend = mayAppend && isResultFile(fileName);
@@ -116,6 +117,7 @@ void TfrmFace::startResultFile(const QString& dialogTitle, bool mayAppend) {
     m_resultFile = fileName;
     m_saveCount = blockNumber;
     m_saveFileChosen = true;
+    rememberFile(fileName);
     setWindowTitle(applicationTitle() + QStringLiteral(" [") +
                    qtcommon::fileNameText(QFileInfo(fileName).fileName()) + QLatin1Char(']'));
 }

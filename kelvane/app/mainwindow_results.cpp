@@ -64,9 +64,10 @@ void TfrmFace::PrintPreviewClick() {
 // Asks where an export goes, offering the name chosen last time (`lastName`,
 // which then holds the new choice), and whether a file already there may be
 // replaced; empty when the user cancels either.
-std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QString& filter,
-                                                  const QString& suffix, QString& lastName) {
-    qtcommon::FileDialogRequest request;
+std::optional<QString> TfrmFace::chooseExportFile(const QString& dialog, const QString& title,
+                                                  const QString& filter, const QString& suffix,
+                                                  QString& lastName) {
+    qtcommon::FileDialogRequest request = dialogRequest(dialog);
     request.title = title;
     request.filter = filter + QStringLiteral(";;所有文件 (*)");
     request.fileName = lastName;
@@ -76,6 +77,7 @@ std::optional<QString> TfrmFace::chooseExportFile(const QString& title, const QS
         return std::nullopt;
     }
     lastName = *chosen;
+    rememberFolder(dialog, *chosen);
     if (!qtcommon::mayReplace(this, *chosen)) {
         return std::nullopt;
     }
@@ -92,8 +94,8 @@ void TfrmFace::ExportPdfClick() {
     }
     QString proposed = proposedSheetName();
     const std::optional<QString> chosen =
-        chooseExportFile(QStringLiteral("导出为 PDF"), QStringLiteral("PDF 文件 (*.pdf)"),
-                         QStringLiteral("pdf"), proposed);
+        chooseExportFile(QStringLiteral("pdf"), QStringLiteral("导出为 PDF"),
+                         QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"), proposed);
     if (!chosen) {
         return;
     }
@@ -102,6 +104,7 @@ void TfrmFace::ExportPdfClick() {
     common::replaceFileContents(
         qtcommon::toPath(*chosen),
         std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    rememberFile(*chosen);
 }
 
 void TfrmFace::ExportSectionsClick() {
@@ -110,13 +113,14 @@ void TfrmFace::ExportSectionsClick() {
     }
     const std::string csv =
         sectionTableCsv(m_sheetCalculation->typeName, m_sheetCalculation->inputs, m_sectionRows);
-    const std::optional<QString> chosen =
-        chooseExportFile(QStringLiteral("导出各截面数据"), QStringLiteral("CSV 表格 (*.csv)"),
-                         QStringLiteral("csv"), m_csvDialogName);
+    const std::optional<QString> chosen = chooseExportFile(
+        QStringLiteral("csv"), QStringLiteral("导出各截面数据"), QStringLiteral("CSV 表格 (*.csv)"),
+        QStringLiteral("csv"), m_csvDialogName);
     if (!chosen) {
         return;
     }
     common::replaceFileContents(qtcommon::toPath(*chosen), csv);
+    rememberFile(*chosen);
 }
 
 }  // namespace kelvane

@@ -7,7 +7,6 @@
 
 #include "kelvane/app/mainwindow.h"
 #include "kelvane/app/sourcedialog.h"
-#include "kelvane/core/libraryscan.h"
 #include "kelvane/core/sourcechecktables.h"
 #include "qtcommon/qstrings.h"
 
@@ -19,11 +18,8 @@ void TfrmFace::SourceCheckClick() {
     }
     // Upstream lines may be of any type of the library, as the type box lists them.
     std::vector<LibraryType> library;
-    const std::filesystem::path lib = qtcommon::toPath(libraryFolder());
     for (int i = 0; i < m_ui.cmbCableType->count(); ++i) {
-        library.push_back(
-            {m_ui.cmbCableType->itemText(i),
-             listedCableTypeFile(lib, m_ui.cmbCableType->itemData(i).toByteArray().toStdString())});
+        library.push_back({m_ui.cmbCableType->itemText(i), listedTypeFile(i)});
     }
     TSourceDlg dialog(*m_lastCable, std::move(library), m_sourceInputs, this);
     dialog.exec();

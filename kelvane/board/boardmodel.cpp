@@ -54,7 +54,7 @@ QString okText(bool ok) {
 
 }  // namespace
 
-BoardModel::BoardModel(std::filesystem::path lib, QObject* parent)
+BoardModel::BoardModel(kelvane::CableLibrary lib, QObject* parent)
     : QAbstractTableModel(parent), m_calculator(std::move(lib)) {}
 
 int BoardModel::rowCount(const QModelIndex& parent) const {

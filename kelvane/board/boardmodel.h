@@ -17,6 +17,7 @@
 #include "kelvane/board/core/boardcolumns.h"
 #include "kelvane/board/core/boardtotals.h"
 #include "kelvane/board/core/rowresult.h"
+#include "kelvane/core/cablelibrary.h"
 
 namespace kelvaneboard {
 
@@ -33,7 +34,7 @@ class BoardModel : public QAbstractTableModel {
     // Sorting a column sorts by this role: numbers as numbers, texts as texts.
     static constexpr int SortRole = Qt::UserRole + 1;
 
-    explicit BoardModel(std::filesystem::path lib, QObject* parent = nullptr);
+    explicit BoardModel(kelvane::CableLibrary lib, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

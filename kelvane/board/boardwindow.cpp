@@ -22,7 +22,6 @@
 #include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardundo.h"
 #include "kelvane/board/core/boardfile.h"
-#include "kelvane/core/libraryscan.h"
 #include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
@@ -33,19 +32,25 @@ namespace {
 const QString kTitle = QStringLiteral("配电回路表");
 const QString kFilter = QStringLiteral("配电回路表 (*.csv);;所有文件 (*)");
 
-QStringList libraryTypes(const std::filesystem::path& lib) {
+// The shipped types, then the user's own, each group in collation order.
+QStringList libraryTypes(const kelvane::CableLibrary& lib) {
+    std::error_code ignored;
+    const kelvane::LibraryListing listing = kelvane::listLibraryTypes(lib, ignored);
     QStringList types;
-    for (const kelvane::CableTypeEntry& e : kelvane::scanCableTypes(lib, kelvane::kCableFileMask))
-        types << qtcommon::toQString(e.type);
     QCollator collator;
-    std::sort(types.begin(), types.end(), collator);
+    for (const std::vector<kelvane::ListedCableType>* group : {&listing.shipped, &listing.user}) {
+        QStringList names;
+        for (const kelvane::ListedCableType& t : *group) names << qtcommon::toQString(t.entry.type);
+        std::sort(names.begin(), names.end(), collator);
+        types << names;
+    }
     types.removeDuplicates();
     return types;
 }
 
 }  // namespace
 
-TfrmBoard::TfrmBoard(std::filesystem::path lib, QWidget* parent)
+TfrmBoard::TfrmBoard(kelvane::CableLibrary lib, QWidget* parent)
     : QMainWindow(parent),
       m_lib(std::move(lib)),
       m_model(new BoardModel(m_lib, this)),

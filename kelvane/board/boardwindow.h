@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "kelvane/core/cablelibrary.h"
+
 class QAction;
 class QLabel;
 class QTimer;
@@ -58,8 +60,8 @@ class TfrmBoard : public QMainWindow {
     Q_OBJECT
   public:
     // `lib` is the cable library the rows' types are found in (LIB beside
-    // the program).
-    explicit TfrmBoard(std::filesystem::path lib, QWidget* parent = nullptr);
+    // the program, then the user's own).
+    explicit TfrmBoard(kelvane::CableLibrary lib, QWidget* parent = nullptr);
     ~TfrmBoard() override;
 
     BoardModel& model() const noexcept { return *m_model; }
@@ -125,7 +127,7 @@ class TfrmBoard : public QMainWindow {
     void selectRows(int first, int last);
     QString cableTypeForNewRow() const;
 
-    std::filesystem::path m_lib;
+    kelvane::CableLibrary m_lib;
     BoardModel* m_model;
     QSortFilterProxyModel* m_view;
     QTableView* m_grid;

@@ -10,8 +10,8 @@
 #include "common/numberformat.h"
 #include "kelvane/board/boardmodel.h"
 #include "kelvane/board/boardwindow.h"
+#include "kelvane/core/cablelibrary.h"
 #include "kelvane/core/cabletypeloader.h"
-#include "kelvane/core/libraryscan.h"
 #include "kelvane/core/loadcurrent.h"
 #include "kelvane/dialogs/coefficientdialog.h"
 #include "qtcommon/qstrings.h"
@@ -59,7 +59,7 @@ void TfrmBoard::actCoefficientClick() {
     // The type's data file, as the row's calculation finds it.
     const std::filesystem::path file = m_model->board().text(row, "type").empty()
                                            ? std::filesystem::path(type)
-                                           : kelvane::findCableTypeFile(m_lib, type);
+                                           : kelvane::findLibraryTypeFile(m_lib, type);
     kelvane::TCableString cables;
     kelvane::readCableFile(file, cables);
     const int medium = m_model->result(row).computed ? m_model->result(row).mediumIndex : 0;

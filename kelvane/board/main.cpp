@@ -7,6 +7,7 @@
 
 #include "common/filestore.h"
 #include "common/runtimeerror.h"
+#include "common/userfolders.h"
 #include "kelvane/board/boardhelp.h"
 #include "kelvane/board/boardsheet.h"
 #include "kelvane/board/boardwindow.h"
@@ -19,8 +20,10 @@ namespace {
 // --sheet BOARD.csv OUT.pdf: the board's calculation sheet, without a window.
 int writeSheet(const char* boardFile, const char* pdfFile) {
     try {
-        const std::filesystem::path lib =
-            qtcommon::toPath(QCoreApplication::applicationDirPath()) / "LIB";
+        // The window's library: LIB beside the program and the user's own.
+        const kelvane::CableLibrary lib(
+            qtcommon::toPath(QCoreApplication::applicationDirPath()) / "LIB",
+            common::userCableLibrary());
         kelvaneboard::Board board(
             kelvaneboard::readBoard(common::readFileBytes(std::filesystem::path(boardFile))));
         kelvaneboard::BoardCalculator calculator(lib);
@@ -86,8 +89,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     kelvaneboard::setUpApplication();
-    const std::filesystem::path lib =
-        qtcommon::toPath(QCoreApplication::applicationDirPath()) / "LIB";
+    const kelvane::CableLibrary lib(
+        qtcommon::toPath(QCoreApplication::applicationDirPath()) / "LIB",
+        common::userCableLibrary());
     kelvaneboard::TfrmBoard window(lib);
     window.show();
     if (file)

@@ -30,7 +30,7 @@ class Batch {
           std::ostream& err)
         : m_name(shownPath(file)),
           m_settings(settings),
-          m_tables(settings.defaultLib),
+          m_tables(settings.library),
           m_out(out),
           m_err(err) {}
 

@@ -19,13 +19,14 @@
 #include <ostream>
 
 #include "kelvane/cli/circuitoptions.h"
+#include "kelvane/core/cablelibrary.h"
 
 namespace kelvanecalc {
 
 struct BatchSettings {
-    OptionTexts commandLine;  // the options every row starts from
-    std::filesystem::path defaultLib;
-    bool strict = false;  // a cable table that stops early fails the row
+    OptionTexts commandLine;        // the options every row starts from
+    kelvane::CableLibrary library;  // for the rows that name a type without a lib
+    bool strict = false;            // a cable table that stops early fails the row
 };
 
 // Returns the exit status: 0 when every circuit was computed, otherwise the

@@ -67,8 +67,8 @@ std::string tableStopMessage(const std::filesystem::path& file, const CableTable
     return strict ? where + "; an error with --strict" : "warning: " + where;
 }
 
-CableTableCache::CableTableCache(std::filesystem::path defaultLib, Loader load)
-    : m_defaultLib(std::move(defaultLib)), m_load(std::move(load)) {}
+CableTableCache::CableTableCache(kelvane::CableLibrary library, Loader load)
+    : m_library(std::move(library)), m_load(std::move(load)) {}
 
 const CableTable& CableTableCache::Choice::get() const {
     if (!usageError.empty())
@@ -102,7 +102,7 @@ std::shared_ptr<const CableTableCache::Choice> CableTableCache::find(const Optio
 CableTableCache::Choice CableTableCache::resolve(const OptionTexts& texts) {
     Choice choice;
     try {
-        choice.file = resolveCableFile(texts, m_defaultLib);
+        choice.file = resolveCableFile(texts, m_library);
     } catch (const UsageError& e) {
         choice.usageError = e.what();
         choice.usageCause = e.cause();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kelvane/cli/circuitoptions.h"
+#include "kelvane/core/cablelibrary.h"
 #include "kelvane/core/cablestring.h"
 #include "kelvane/core/cabletypeloader.h"
 
@@ -69,7 +70,7 @@ class CableTableCache {
         const CableTable& get() const;
     };
 
-    explicit CableTableCache(std::filesystem::path defaultLib, Loader load = loadCableTable);
+    explicit CableTableCache(kelvane::CableLibrary library, Loader load = loadCableTable);
 
     // What the cable options of `texts` come to. A file that could not be
     // read is not tried again: the rows after it that name it get its error.
@@ -78,7 +79,7 @@ class CableTableCache {
   private:
     Choice resolve(const OptionTexts& texts);
 
-    std::filesystem::path m_defaultLib;
+    kelvane::CableLibrary m_library;
     Loader m_load;
     // By resolved path: the tables read, and the errors of files that could not be.
     std::map<std::filesystem::path, std::shared_ptr<const CableTable>> m_tables;

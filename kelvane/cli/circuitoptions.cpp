@@ -436,7 +436,7 @@ ResolvedCircuit resolveCircuit(const OptionTexts& texts) {
 }
 
 std::filesystem::path resolveCableFile(const OptionTexts& texts,
-                                       const std::filesystem::path& defaultLib) {
+                                       const kelvane::CableLibrary& library) {
     const std::string_view file = texts[CableOption::Cable].value_or("");
     const std::string_view type = texts[CableOption::Type].value_or("");
     if (!file.empty() && !type.empty()) {
@@ -449,7 +449,9 @@ std::filesystem::path resolveCableFile(const OptionTexts& texts,
         throw UsageError("no cable type: give a cable file or --type NAME",
                          optionCause(ErrorCause::Kind::NoCableType, "type", {}));
     const std::string_view lib = texts[CableOption::Lib].value_or("");
-    return kelvane::findCableTypeFile(lib.empty() ? defaultLib : std::filesystem::path(lib), type);
+    if (!lib.empty())
+        return kelvane::findCableTypeFile(std::filesystem::path(lib), type);
+    return kelvane::findLibraryTypeFile(library, type);
 }
 
 }  // namespace kelvanecalc

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kelvane/cli/errorcause.h"
+#include "kelvane/core/cablelibrary.h"
 #include "kelvane/core/correctioncoefficient.h"
 #include "kelvane/core/selectionengine.h"
 #include "kelvane/core/shortcircuitwithstand.h"
@@ -165,9 +166,10 @@ ErrorCause invalidValue(std::string_view option, std::string_view text);
 ErrorCause optionCause(ErrorCause::Kind kind, std::string_view option, std::string_view other);
 
 // The data file the cable options name: "cable" itself, or the file of "type"
-// in "lib" (default `defaultLib`, the LIB folder beside the program). Throws
-// UsageError when neither or both of "cable" and "type" are given.
+// in "lib" (default `library`: the LIB folder beside the program and the
+// user's own). Throws UsageError when neither or both of "cable" and "type"
+// are given.
 std::filesystem::path resolveCableFile(const OptionTexts& texts,
-                                       const std::filesystem::path& defaultLib);
+                                       const kelvane::CableLibrary& library);
 
 }  // namespace kelvanecalc

@@ -16,37 +16,49 @@
 #include "kelvane/cli/sourceoptions.h"
 #include "kelvane/cli/sourceoutput.h"
 #include "kelvane/cli/usage.h"
-#include "kelvane/core/libraryscan.h"
+#include "kelvane/core/cablelibrary.h"
 
 namespace kelvanecalc {
 namespace {
 
-// The cable types of the library, one a line in name order, as --type takes them.
-int listTypes(const OptionTexts& options, const std::filesystem::path& defaultLib,
+std::string folderError(const std::filesystem::path& folder, const std::error_code& ec) {
+    return shownPath(folder) + ": " +
+           common::fileError(ec.value(), folder / kelvane::kCableFileMask).what();
+}
+
+// The cable types of the library, one a line in name order, as --type takes
+// them: without --lib the shipped ones and then the user's own.
+int listTypes(const OptionTexts& options, const kelvane::CableLibrary& defaultLibrary,
               std::ostream& out, std::ostream& err) {
     const std::string_view lib = options[CableOption::Lib].value_or("");
-    const std::filesystem::path folder = lib.empty() ? defaultLib : std::filesystem::path(lib);
+    const kelvane::CableLibrary library =
+        lib.empty() ? defaultLibrary : kelvane::CableLibrary(std::filesystem::path(lib));
+    const std::filesystem::path& folder = library.shipped;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         err << "kelvane-calc: " << shownPath(folder) << ": no such cable library folder\n";
         return kExitFailure;
     }
-    std::vector<kelvane::CableTypeEntry> types =
-        kelvane::scanCableTypes(folder, kelvane::kCableFileMask, ec);
+    kelvane::LibraryListing listing = kelvane::listLibraryTypes(library, ec);
     if (ec) {
-        err << "kelvane-calc: " << shownPath(folder) << ": "
-            << common::fileError(ec.value(), folder / kelvane::kCableFileMask).what() << "\n";
+        err << "kelvane-calc: " << folderError(folder, ec) << "\n";
         return kExitFailure;
     }
+    // The user's folder is the user's own business: the shipped types still list.
+    if (listing.userError)
+        err << "kelvane-calc: warning: " << folderError(library.user, listing.userError) << "\n";
     // A name in GBK is listed as it is shown, which --type takes too.
-    std::sort(types.begin(), types.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.type, a.fileName) < std::tie(b.type, b.fileName);
-    });
-    for (const kelvane::CableTypeEntry& type : types) out << type.type << "\n";
+    for (std::vector<kelvane::ListedCableType>* types : {&listing.shipped, &listing.user}) {
+        std::sort(types->begin(), types->end(), [](const auto& a, const auto& b) {
+            return std::tie(a.entry.type, a.entry.fileName) <
+                   std::tie(b.entry.type, b.entry.fileName);
+        });
+        for (const kelvane::ListedCableType& type : *types) out << type.entry.type << "\n";
+    }
     return kExitComputed;
 }
 
-int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::ostream& out,
+int runOne(const CliArguments& a, const kelvane::CableLibrary& defaultLib, std::ostream& out,
            std::ostream& err) {
     const OptionTexts texts = a.options();
     // A bad option is reported before any file is read.
@@ -85,8 +97,9 @@ int runOne(const CliArguments& a, const std::filesystem::path& defaultLib, std::
 }  // namespace
 
 int runKelvaneCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& programDir) {
-    const std::filesystem::path defaultLib = programDir / "LIB";
+                   const std::filesystem::path& programDir,
+                   const std::filesystem::path& userLibrary) {
+    const kelvane::CableLibrary defaultLib(programDir / "LIB", userLibrary);
     try {
         const CliArguments a = parseArguments(args);
         if (a.help) {
@@ -94,7 +107,7 @@ int runKelvaneCalc(const std::vector<std::string>& args, std::ostream& out, std:
             return kExitComputed;
         }
         if (a.version) {
-            out << "kelvane-calc 1.1 (the engine of Kelvane V1.1)\n";
+            out << "kelvane-calc " KELVANE_VERSION " (the engine of Kelvane V1.1)\n";
             return kExitComputed;
         }
         if (a.list)

@@ -11,9 +11,11 @@ namespace kelvanecalc {
 
 // Runs the program with the arguments after its name, writing results to `out`
 // and messages to `err`; `programDir` is the folder of the executable, beside
-// which the default cable library LIB lies. Returns the exit status
+// which the default cable library LIB lies, and `userLibrary` the user's own
+// library, listed after it (none when empty). Returns the exit status
 // (exitstatus.h).
 int runKelvaneCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& programDir);
+                   const std::filesystem::path& programDir,
+                   const std::filesystem::path& userLibrary = {});
 
 }  // namespace kelvanecalc

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/userfolders.h"
 #include "kelvane/cli/exitstatus.h"
 #include "kelvane/cli/kelvanecalc.h"
 
@@ -26,8 +27,8 @@ std::filesystem::path programDir(const char* argv0) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        const int status =
-            kelvanecalc::runKelvaneCalc(args, std::cout, std::cerr, programDir(argv[0]));
+        const int status = kelvanecalc::runKelvaneCalc(
+            args, std::cout, std::cerr, programDir(argv[0]), common::userCableLibrary());
         std::cout.flush();
         if (!std::cout) {
             std::cerr << "kelvane-calc: the output could not be written\n";

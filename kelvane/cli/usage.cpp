@@ -22,7 +22,9 @@ Cable type:
   --type NAME        the cable type NAME of a library, i.e. the file NAME.txt
                      (any case of the extension or the name)
   --lib DIR          the library folder for --type
-                     (default: the folder LIB beside kelvane-calc)
+                     (default: the folder LIB beside kelvane-calc, then
+                     your own types in $XDG_DATA_HOME/kelvane/LIB, that is
+                     ~/.local/share/kelvane/LIB, named 用户/NAME)
   --list             lists the cable types of the library, one a line,
                      as --type takes them
   --strict           a cable table that stops early is an error (exit 3)

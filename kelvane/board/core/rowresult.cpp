@@ -38,7 +38,7 @@ void addSourceChecks(RowResult& r, const kelvanecalc::CircuitRow& c) {
 
 }  // namespace
 
-BoardCalculator::BoardCalculator(std::filesystem::path lib) : m_tables(std::move(lib)) {}
+BoardCalculator::BoardCalculator(kelvane::CableLibrary lib) : m_tables(std::move(lib)) {}
 
 kelvanecalc::CircuitRow BoardCalculator::circuitRow(const Board& board, int row) {
     // The header only grows, so it is read again only when it has.

@@ -15,6 +15,7 @@
 #include "kelvane/cli/batchrow.h"
 #include "kelvane/cli/cabletables.h"
 #include "kelvane/cli/calcoutput.h"
+#include "kelvane/core/cablelibrary.h"
 
 namespace kelvaneboard {
 
@@ -60,7 +61,7 @@ struct FullCircuit {
 // file once.
 class BoardCalculator {
   public:
-    explicit BoardCalculator(std::filesystem::path lib);
+    explicit BoardCalculator(kelvane::CableLibrary lib);
 
     RowResult compute(const Board& board, int row);
     // The row's full calculation, as Kelvane's window makes it: the 19-line

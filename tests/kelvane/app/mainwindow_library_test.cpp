@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -70,6 +73,59 @@ class LibraryTest : public QObject {
         QCOMPARE(fake.errors, QStringList({"File access denied."}));
         QCOMPARE(face.cables().Count(), 0);
         QCOMPARE(types->currentText(), QString("X"));
+    }
+
+    // The user's own library (XDG_DATA_HOME/kelvane/LIB) lists after the
+    // shipped types, so a full shipped library still starts on its 23rd
+    // type; a user's copy of a shipped type is its own entry and loads its
+    // own file.
+    void userLibraryIsListedAfterTheShippedTypes() {
+        qtcommon::FakeUiServices fake;
+        facetesting::ProgramFolder folder;
+        QStringList shipped;
+        for (int i = 0; i < 24; ++i) {
+            const QString name = QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0'));
+            folder.addFile(name + ".txt", recordLines({16}));
+            shipped << name;
+        }
+        QTemporaryDir dataHome;
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        QVERIFY(QDir().mkpath(dataHome.filePath("kelvane/LIB")));
+        for (const auto& [name, bytes] : {std::pair{"T05.txt", recordLines({16, 25, 35})},
+                                          std::pair{"a.txt", recordLines({16, 25})},
+                                          std::pair{"Z.TXT", recordLines({16, 25, 35, 50})}}) {
+            QFile file(dataHome.filePath(QStringLiteral("kelvane/LIB/") + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        {
+            TfrmFace face(folder.path());
+            auto* types = child<QComboBox>(&face, "cmbCableType");
+            QCOMPARE(itemsOf(types), shipped + QStringList({"用户/a", "用户/T05", "用户/Z"}));
+            QCOMPARE(types->currentText(), QString("T22"));
+            QCOMPARE(fake.calls, QStringList());
+
+            face.show();
+            QVERIFY(QTest::qWaitForWindowActive(&face));
+            facetesting::chooseItem(types, indexOf(types, "用户/T05"));
+            QCOMPARE(face.cables().Count(), 3);
+            facetesting::chooseItem(types, indexOf(types, "T05"));
+            QCOMPARE(face.cables().Count(), 1);
+            facetesting::chooseItem(types, indexOf(types, "用户/Z"));
+            QCOMPARE(face.cables().Count(), 4);
+        }
+        // Only user types: they are listed, with no message about LIB.
+        facetesting::ProgramFolder bare;
+        bare.makeEmptyLib();
+        {
+            TfrmFace face(bare.path());
+            auto* types = child<QComboBox>(&face, "cmbCableType");
+            QCOMPARE(itemsOf(types), QStringList({"用户/a", "用户/T05", "用户/Z"}));
+            QCOMPARE(face.cables().Count(), 2);
+            QCOMPARE(fake.calls, QStringList());
+        }
+        qputenv("XDG_DATA_HOME", oldDataHome);
     }
 
     // A library unpacked from a Windows archive: names in GBK bytes, one byte

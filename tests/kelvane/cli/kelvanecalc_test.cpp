@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,49 @@ TEST_F(KelvaneCalc, CableTypesNamedInGbk) {
     r = run({"--type", dianlan});
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(contains(r.err, "LIB/电缆.txt")) << r.err;
+}
+
+// Without --lib the types of the user's own library follow the shipped ones,
+// each under "用户/" so a user's copy of a shipped type is its own entry.
+TEST_F(KelvaneCalc, UserLibraryAfterTheShippedOne) {
+    const std::string oldDataHome = std::getenv("XDG_DATA_HOME");
+    setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+    write("bin/LIB/YJV22 4芯.txt", kCableFile);
+    write("bin/LIB/B.txt", kCableFile);
+    write("data/kelvane/LIB/YJV22 4芯.txt", "16 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+    write("data/kelvane/LIB/A.txt", "16 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+    write("other/C.txt", kCableFile);
+
+    ProcessResult r = run({"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "B\nYJV22 4芯\n用户/A\n用户/YJV22 4芯\n");
+    // Each listed name loads its own file: the user's copy has one record.
+    r = run({"--type", "YJV22 4芯", "--format", "records"});
+    EXPECT_EQ(linesOf(r.out).size(), 7u) << r.err;
+    r = run({"--type", "用户/YJV22 4芯", "--format", "records"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(linesOf(r.out).size(), 1u) << r.out;
+    // A batch row names a user type the same way.
+    write("batch.csv", "id,type\nK1,用户/A\nK2,B\n");
+    r = run({"--batch", "batch.csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(linesOf(r.out).size(), 3u) << r.out;
+
+    // --lib names one library, without the user's.
+    r = run({"--list", "--lib", "other"});
+    EXPECT_EQ(r.out, "C\n");
+    r = run({"--lib", "other", "--type", "用户/A"});
+    EXPECT_EQ(r.status, 3) << r.out;
+
+    // A user library that cannot be read is warned about; the shipped types list.
+    fs::remove_all(m_dir / "data/kelvane/LIB");
+    write("data/kelvane/LIB", "not a folder");
+    r = run({"--list"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "B\nYJV22 4芯\n");
+    EXPECT_TRUE(contains(r.err, "warning: ")) << r.err;
+    EXPECT_TRUE(contains(r.err, "data/kelvane/LIB")) << r.err;
+    setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
 }
 
 TEST_F(KelvaneCalc, Json) {

@@ -44,6 +44,7 @@ class BoardModel : public QAbstractTableModel {
 
     const Board& board() const noexcept { return m_board; }
     const RowResult& result(int row) const { return m_results.at(static_cast<std::size_t>(row)); }
+    BoardCalculator& calculator() noexcept { return m_calculator; }
     // The row's full calculation (report and chart), worked out now.
     std::optional<FullCircuit> fullCircuit(int row) {
         return m_calculator.computeFully(m_board, row);

@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "kelvane/board/boarddelegate.h"
 #include "kelvane/board/boardhelp.h"
 #include "kelvane/board/boardmodel.h"
+#include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardundo.h"
 #include "kelvane/board/core/boardfile.h"
 #include "qtcommon/handlerguard.h"
@@ -90,6 +92,12 @@ TfrmBoard::TfrmBoard(kelvane::CableLibrary lib, QWidget* parent)
 }
 
 TfrmBoard::~TfrmBoard() {
+    // The children go after this part of the window: a panel box losing its
+    // focus as it goes, or the model as it is reset, must not reach handlers
+    // of a window already half taken down.
+    m_panel->disconnect(this);
+    m_model->disconnect(this);
+    m_grid->selectionModel()->disconnect(this);
     // The undo steps refer to the model: let them go first.
     m_undo->clear();
 }
@@ -129,11 +137,16 @@ void TfrmBoard::buildActions() {
     make(m_act.actFileOrder, "actFileOrder", QStringLiteral("按文件顺序"));
     make(m_act.actCoefficient, "actCoefficient", QStringLiteral("校正系数计算…"));
     make(m_act.actHelp, "actHelp", QStringLiteral("帮助"), QKeySequence(Qt::Key_F1));
+    make(m_act.actPrint, "actPrint", QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    make(m_act.actExportPdf, "actExportPdf", QStringLiteral("导出 PDF…"));
+    make(m_act.actSheet, "actSheet", QStringLiteral("计算书…"));
 }
 
 void TfrmBoard::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->addActions({m_act.actNew, m_act.actOpen, m_act.actSave, m_act.actSaveAs});
+    file->addSeparator();
+    file->addActions({m_act.actPrint, m_act.actExportPdf, m_act.actSheet});
     QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
     edit->addActions({m_act.actUndo, m_act.actRedo});
     edit->addSeparator();
@@ -181,6 +194,9 @@ void TfrmBoard::connectHandlers() {
         {m_act.actFileOrder, &TfrmBoard::actFileOrderClick},
         {m_act.actCoefficient, &TfrmBoard::actCoefficientClick},
         {m_act.actHelp, &TfrmBoard::actHelpClick},
+        {m_act.actPrint, &TfrmBoard::actPrintClick},
+        {m_act.actExportPdf, &TfrmBoard::actExportPdfClick},
+        {m_act.actSheet, &TfrmBoard::actSheetClick},
     };
     for (const auto& [action, handler] : handlers)
         connectGuarded(action, &QAction::triggered, this, handler);

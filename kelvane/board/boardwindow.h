@@ -51,6 +51,9 @@ struct BoardActions {
     QAction* actFileOrder = nullptr;
     QAction* actCoefficient = nullptr;
     QAction* actHelp = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actExportPdf = nullptr;
+    QAction* actSheet = nullptr;
 };
 
 class TfrmBoard : public QMainWindow {
@@ -91,6 +94,9 @@ class TfrmBoard : public QMainWindow {
     void actFileOrderClick();
     void actCoefficientClick();
     void actHelpClick();
+    void actPrintClick();
+    void actExportPdfClick();
+    void actSheetClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@
 #include "kelvane/dialogs/coefficientdialog.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/testing/fakeuiservices.h"
+#include "tests/kelvane/sheet/pdfpoppler.h"
 #include "tests/support/modalwindows.h"
 
 using namespace kelvaneboard;
@@ -427,6 +429,42 @@ class BoardWindowTest : public QObject {
         QVERIFY(details.caption().text().contains(QStringLiteral("输入有误")));
         QCOMPARE(details.report().toPlainText(), QString());
         QVERIFY(details.chart().data() == nullptr);
+    }
+
+    // The schedule as a PDF on A4 landscape: the header row and the page
+    // number on every page, every circuit once, the totals on the last page.
+    void exportsTheScheduleAsAPdf() {
+        if (!poppler::available())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QByteArray bytes = "\xEF\xBB\xBF# name=AP1\r\nid,phase,power,cos,type,length\r\n";
+        for (int n = 1; n <= 70; ++n)
+            bytes += "WL" + QByteArray::number(n) + ",三相," + QByteArray::number(n % 9 + 2) +
+                     ",0.8,T,40\r\n";
+        writeFile(path("long.csv"), bytes);
+        QVERIFY(m_window->openFile(path("long.csv")));
+        m_fake->questionAnswers = {QStringLiteral("A4 横向")};
+        m_fake->saveFileAnswers = {path("long.pdf")};
+        m_window->actions().actExportPdf->trigger();
+        const auto pages = poppler::layoutPages(path("long.pdf"));
+        QVERIFY(pages);
+        QVERIFY2(pages->size() >= 2, qPrintable(QString::number(pages->size())));
+        QStringList ids;
+        for (qsizetype i = 0; i < pages->size(); ++i) {
+            const QString& page = pages->at(i);
+            // pdftotext drops the blanks between Chinese and numbers.
+            const QString compact = QString(page).remove(QLatin1Char(' '));
+            QVERIFY(compact.contains(QStringLiteral("AP1配电回路表")));
+            QVERIFY(page.contains(QStringLiteral("回路编号")));
+            const QString footer = QStringLiteral("第%1页共%2页").arg(i + 1).arg(pages->size());
+            QVERIFY2(compact.contains(footer), qPrintable(page.right(400)));
+            static const QRegularExpression id(QStringLiteral("\\bWL\\d+\\b"));
+            for (auto it = id.globalMatch(page); it.hasNext();) ids << it.next().captured();
+        }
+        QCOMPARE(ids.size(), 70);
+        ids.removeDuplicates();
+        QCOMPARE(ids.size(), 70);
+        QVERIFY(pages->last().contains(QStringLiteral("合计：ΣPjs")));
+        QVERIFY(pages->last().contains(QStringLiteral("进线整定")));
     }
 
     void asksBeforeChangesAreLost() {

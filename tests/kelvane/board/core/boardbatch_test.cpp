@@ -213,5 +213,18 @@ TEST(BoardBatch, ARowThatCannotBeComputedSaysWhyInChinese) {
     }
 }
 
+// A cable table that stops early still sizes the row on the records before
+// the stop, as the batch does, and the row warns of it in Chinese.
+TEST(BoardBatch, ARowOnATableThatStopsEarlyWarnsInChinese) {
+    const boardtest::TempLibrary lib("stop");
+    lib.write("LIB/S.txt", std::string(boardtest::kCableT).substr(0, 119) + "35 x\r\n");
+    Board board(readBoard("id,power,cos,type,length\r\nWL1,10,0.8,S,20\r\n"));
+    BoardCalculator calculator(lib.lib());
+    const RowResult r = calculator.compute(board, 0);
+    ASSERT_TRUE(r.computed) << r.message;
+    EXPECT_TRUE(r.message.starts_with("注意：电缆数据文件在第 3 条记录处中断（")) << r.message;
+    EXPECT_TRUE(r.message.ends_with("），只用了其前 2 条记录")) << r.message;
+}
+
 }  // namespace
 }  // namespace kelvaneboard

@@ -1,0 +1,108 @@
+// The board's calculation sheet read back with poppler, as a checker would
+// find it: the pages it says, the title block from the board's notes on the
+// first page, every circuit's sheet with its report's lines as they stand,
+// the circuits that cannot be computed named with why, and the totals.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/numberformat.h"
+#include "kelvane/board/boardsheet.h"
+#include "kelvane/board/core/boardfile.h"
+#include "kelvane/board/core/boardtotals.h"
+#include "kelvane/board/programicon.h"
+#include "qtcommon/qstrings.h"
+#include "tests/kelvane/sheet/pdfpoppler.h"
+
+using namespace kelvaneboard;
+
+namespace {
+
+// Sections 16, 25 and 35 mm² of a four-core copper cable.
+const QByteArray kCableT =
+    "16 19.8 812.4 94 106 1.15 0.08 3.45 0.16 40 25 0.7 1.2 90\r\n"
+    "25 23.1 1150 124 136 0.727 0.08 2.18 0.16 40 25 0.7 1.2 90\r\n"
+    "35 25.4 1234.6 154 164 0.524 0.078 1.57 0.16 40 25 0.7 1.2 90\r\n";
+
+const std::string kBoard =
+    "# name=AP1\r\n# project=滨江花园\r\n# number=E-2026-017\r\n# calculated-by=王工\r\n"
+    "id,_用途,phase,power,cos,type,length,coef,arrangement,circuits\r\n"
+    "WL1,照明,三相,26.3264,0.8,T,100,0.7,,\r\n"
+    "WL2,插座,B相,12,0.9,T,60,,bunched,4\r\n"
+    "WL3,备用,三相,abc,0.8,T,60,0.8,,\r\n"
+    "WL4,空调,三相,40,0.85,T,80,0.8,,\r\n";
+
+QString compact(QString text) {
+    // pdftotext lays words out with blanks, and drops some between Chinese
+    // and numbers: compare without any.
+    return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class BoardSheetTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+  private slots:
+    void initTestCase() {
+        setUpApplication();
+        if (!poppler::available())
+            QSKIP("pdftotext and pdffonts (poppler-utils) are not installed");
+        QVERIFY(QDir(m_dir.path()).mkdir("LIB"));
+        QFile t(m_dir.filePath("LIB/T.txt"));
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(kCableT);
+    }
+
+    void pagesTitleBlockEveryCircuitAndTotals() {
+        const Board board(readBoard(kBoard));
+        BoardCalculator calculator(qtcommon::toPath(m_dir.filePath("LIB")));
+        int pages = 0;
+        const QByteArray pdf = boardSheetPdf(calculator, board, QDate(2026, 12, 17), &pages);
+        const QString file = m_dir.filePath("sheet.pdf");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pdf);
+        out.close();
+        const auto text = poppler::layoutPages(file);
+        QVERIFY(text);
+        QCOMPARE(text->size(), pages);
+        QVERIFY(pages >= 4);  // three circuits of at least a page, and the totals
+        const QString first = compact(text->first());
+        for (const char* typed : {"滨江花园", "E-2026-017", "王工"})
+            QVERIFY2(first.contains(QString::fromUtf8(typed)), typed);
+        for (qsizetype i = 0; i < text->size(); ++i)
+            QVERIFY(compact(text->at(i))
+                        .contains(QStringLiteral("第%1页共%2页").arg(i + 1).arg(pages)));
+
+        const QString all = compact(text->join(QString()));
+        for (const int row : {0, 1, 3}) {
+            const auto full = calculator.computeFully(board, row);
+            QVERIFY(full);
+            const QString id = qtcommon::toQString(std::string(board.text(row, "id")));
+            QVERIFY2(all.contains(QStringLiteral("回路") + id), qPrintable(id));
+            // Every line of the circuit's report, with its numbers, as the report has it.
+            for (const std::string& line : full->computed.result.reportLines) {
+                const QString wanted = compact(qtcommon::toQString(line));
+                QVERIFY2(all.contains(wanted), qPrintable(id + ": " + wanted));
+            }
+        }
+        // The circuit that cannot be computed is named with why, on the totals' sheet.
+        const QString last = compact(text->last());
+        QVERIFY(last.contains(QStringLiteral("配电箱负荷计算书")));
+        QVERIFY2(last.contains(QStringLiteral("WL3备用：输入有误：“Pjs”的值“abc”")),
+                 qPrintable(last));
+        std::vector<RowResult> results;
+        for (int r = 0; r < board.rowCount(); ++r) results.push_back(calculator.compute(board, r));
+        const BoardTotals totals = boardTotals(board, results);
+        QVERIFY(last.contains(QStringLiteral("Ijs") +
+                              qtcommon::toQString(common::formatFixed(totals.Ijs, 2)) +
+                              QStringLiteral("A")));
+    }
+};
+
+QTEST_MAIN(BoardSheetTest)
+#include "boardsheet_test.moc"

@@ -69,7 +69,7 @@ std::optional<QString> TfrmFace::chooseExportFile(const QString& dialog, const Q
                                                   QString& lastName) {
     qtcommon::FileDialogRequest request = dialogRequest(dialog);
     request.title = title;
-    request.filter = filter + QStringLiteral(";;所有文件 (*)");
+    request.filter = filter + QStringLiteral(";;所有文件 (*.*)");
     request.fileName = lastName;
     request.defaultSuffix = suffix;
     std::optional<QString> chosen = qtcommon::ui().getSaveFileName(this, request);

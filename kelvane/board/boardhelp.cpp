@@ -35,7 +35,7 @@ std::string usageText() {
 }
 
 std::string versionText() {
-    return "kelvane-board 1.1\n";
+    return "kelvane-board " KELVANE_PROJECT_VERSION "\n";
 }
 
 }  // namespace kelvaneboard

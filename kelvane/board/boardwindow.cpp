@@ -30,7 +30,7 @@ namespace kelvaneboard {
 namespace {
 
 const QString kTitle = QStringLiteral("配电回路表");
-const QString kFilter = QStringLiteral("配电回路表 (*.csv);;所有文件 (*)");
+const QString kFilter = QStringLiteral("配电回路表 (*.csv);;所有文件 (*.*)");
 
 // The shipped types, then the user's own, each group in collation order.
 QStringList libraryTypes(const kelvane::CableLibrary& lib) {

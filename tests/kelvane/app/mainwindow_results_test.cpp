@@ -208,7 +208,7 @@ class ResultsTest : public QObject {
         QVERIFY(choose("ExportSections"));
         QCOMPARE(fake->calls, QStringList({"save: 导出各截面数据"}));
         const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
-        QCOMPARE(request.filter, QString("CSV 表格 (*.csv);;所有文件 (*)"));
+        QCOMPARE(request.filter, QString("CSV 表格 (*.csv);;所有文件 (*.*)"));
         QCOMPARE(request.defaultSuffix, QString("csv"));
         QCOMPARE(request.fileName, QString("各截面数据.csv"));
         QCOMPARE(fake->errors, QStringList());
@@ -297,7 +297,7 @@ class ResultsTest : public QObject {
         QCOMPARE(seenDate, QString("2026-12-17"));
         QCOMPARE(fake->calls, QStringList({"save: 导出为 PDF"}));
         const qtcommon::FileDialogRequest& request = fake->fileRequests.at(0);
-        QCOMPARE(request.filter, QString("PDF 文件 (*.pdf);;所有文件 (*)"));
+        QCOMPARE(request.filter, QString("PDF 文件 (*.pdf);;所有文件 (*.*)"));
         QCOMPARE(request.defaultSuffix, QString("pdf"));
         QCOMPARE(request.fileName, QString("YJV 计算书 2026-12-17.pdf"));
         QCOMPARE(fake->errors, QStringList());

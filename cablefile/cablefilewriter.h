@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing cable data files: each row's fourteen texts as they stand, separated
 // by one blank, every line (the last included) ended by CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fourteen numbers of a cable data line as the programs' help texts name
 // them for users: the item name and its unit, in file order (UTF-8).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help on the cable data format, in one wording for the two programs that
 // show it: Kelvane's instructions page and Lumoset's narrow help window.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The programs are built into one folder, ${KELVANE_BIN_DIR}, with the cable
 # library beside them in LIB, and installed the same way into their own program
 # folder ${KELVANE_INSTALL_DIR} (Kelvane and kelvane-calc read the LIB folder

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for registering tests with CTest.
 
 # Every test program points the user's folders into a temporary folder of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comma-separated tables as every program of the set writes them, so a table
 // from kelvane-calc and one from a window quote and guard their cells alike.

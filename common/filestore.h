@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disk side of every reader and writer: whole-file reads, safe replacement
 // and appends. Errors come out as the mapped RuntimeError texts.

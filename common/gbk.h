@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between the programs' internal UTF-8 and GBK, the Chinese ANSI code
 // page that result files and printed text are written in, and the text a file

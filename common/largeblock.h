@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory for large tables: whole blocks of kLargeBlockBytes that the system
 // may back with huge pages. A table of a million rows then costs the system

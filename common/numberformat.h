@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing numbers as text for edit boxes, grid cells, reports and files. Every
 // format takes its options explicitly; none reads the process locale.

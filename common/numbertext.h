@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers from text: the texts typed into numeric edit boxes and the
 // tokens of cable data files. "." is the decimal point whatever the desktop's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one exception type of the tool set. It carries the English texts of the
 // run-time library the programs were first written against, because those texts

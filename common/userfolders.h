@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folders of the user's own that the programs read and write beside their
 // shipped files, found as the XDG base directories say: the data home

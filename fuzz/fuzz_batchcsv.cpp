@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-calc's batch table reader over arbitrary bytes: it ends without an
 // exception, every well-formed row it reads writes back and reads again as the
 // same cells, and the cells are those of a plain split of the input's bytes:

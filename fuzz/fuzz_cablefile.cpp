@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cable data file reader over arbitrary bytes: it must always end, never read
 // past the buffer, and fail only with its own errors. Kelvane's float records and
 // Lumoset's double records see the same record boundaries.

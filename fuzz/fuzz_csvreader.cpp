@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-calc's streaming table reader, fed its bytes in pieces of arbitrary
 // sizes (a pipe hands over what has been written so far), reads the same rows,
 // lines, cells and errors as from one piece. The first bytes of the input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // common::FileReader over a file of arbitrary contents, read in pieces of
 // arbitrary sizes: the pieces put together are the file, each read of a
 // regular file fills its piece unless the file ends in it, the end comes only

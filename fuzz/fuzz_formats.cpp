@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trip of the number formats: formatting a value and reading the text back
 // gives the value again within the format's precision.
 #include <cmath>

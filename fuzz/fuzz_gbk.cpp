@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GBK codec takes any bytes in either direction; what comes out of a decode
 // encodes again without loss of length guarantees or crashes. Any bytes make
 // a file name text that is valid UTF-8.

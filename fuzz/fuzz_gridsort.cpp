@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumoset's grid over arbitrary bytes. Reading: a cable data file handed over
 // in pieces of arbitrary sizes fills the grid as reading it whole does, with
 // the same error. Tidy-up and sort: on a small grid of arbitrary cell texts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts of edit boxes and data-file tokens: the shape check and the
 // conversions must agree and never fail with anything but our own errors.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-calc's laying, withstand and source options over arbitrary texts.
 // Whatever the texts, resolveCircuit() either gives a circuit whose values are
 // what the texts say, checked here without the parser's own code (whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CableGridModel: Lumoset's grid as a Qt table model. Each model row is one
 // data row of the grid (the header row is the view's header); the cells are

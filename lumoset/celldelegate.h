@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CellDelegate: edits the grid's cells in a line editor. Its key presses go to
 // the grid's key filter before the editor or the delegate's own Enter, Escape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid's key filter: what a key press does to a cell, whether the cell is
 // being edited or not. Only the digits, "." and backspace may be typed; every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmSJK: Lumoset's one window. It shows one cable data file at a time in the
 // 14-column grid `sg`, runs the row operations of the buttons and the spin

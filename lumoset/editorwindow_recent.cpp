@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Lumoset's window remembers between runs: where each file dialog was
 // last left, the files opened or written last and the open button's context
 // menu with them under 最近打开. The window's size and place are kept and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid's undo steps: one QUndoCommand per user action on the grid (a cell
 // edit, a new row, a deleted row, a row moved, a tidy-up with its sort). Each

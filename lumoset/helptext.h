@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of Lumoset's help window: the rules of a cable data file in the
 // user's words. Lines are broken by hand at about 24 Chinese characters; each

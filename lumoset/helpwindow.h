@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TOKBottomDlg: Lumoset's help window, stating the rules of a cable data file.
 // One instance lives as long as the main window; it opens beside it without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lumoset's program icon, drawn in code: a small data grid with a header row
 // and one highlighted row, the picture of the desktop entry's icon.

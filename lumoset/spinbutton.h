@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SpinButton: a pair of arrow buttons, up above down, with no value of its own.
 // An arrow acts when pressed and, while held, again after 400 ms and then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WorkProgress: how the window shows long work on a large grid. Work still
 // running after a short delay gets a window-modal progress dialog, and the

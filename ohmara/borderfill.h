@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A border flood fill: paints every pixel 4-connected to the start point that
 // is not the border colour, and stops at the border colour. Qt has no such fill;

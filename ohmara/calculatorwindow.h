@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmRes: the calculator window. A resistor picture with a read-out strip above
 // it, five colour columns under its band positions with the colour names beside

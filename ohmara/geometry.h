@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel geometry of the calculator window and its pictures. Ohmara is pixel art:
 // every control sits at a fixed place and the pointer is hit-tested in these

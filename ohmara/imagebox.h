@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ImageBox: a picture box with its own drawing surface, the building block of
 // the calculator window. It shows its picture at its top-left corner, reports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the calculator, drawn in code at their pixel geometry: the
 // resistors of both layouts, the colour columns, the legend, the layout button

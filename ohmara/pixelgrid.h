@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PixelGrid: where the calculator's logical pixels fall on the device pixels of
 // a screen with a device pixel ratio, such as 1.5 or 2 on a high-density screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text on the drawing surfaces of the pictures: written with its top-left corner
 // at a given point on an opaque white background, as the window's surfaces do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in Chinese. Kelvane and Lumoset speak Chinese whatever the
 // system's language, so the standard dialogs they open (print, input and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of the window programs: --help and --version print and end
 // the program before any window (or display) is needed; Lumoset also takes

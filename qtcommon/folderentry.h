@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FolderEntry: one entry of a listed folder, read by its bytes, with all that
 // the list shows and sorts by worked out once, where it is read.

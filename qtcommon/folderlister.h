@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FolderLister: reads a folder on a thread of its own and hands its entries to
 // the GUI thread in small batches, one batch per turn of the event loop, so a

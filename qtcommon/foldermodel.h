@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FolderModel: the entries of one folder as the file dialog lists them, read
 // by their bytes. Each entry keeps its name as the file system holds it, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exceptions never cross Qt's event loop: every handler bound to a signal runs
 // inside guarded(), which shows an escaping error in the standard error box and

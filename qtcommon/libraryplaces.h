@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cable library folders the file dialogs of Kelvane and Lumoset offer
 // among their places: the shipped LIB and the user's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric key filter of the number boxes: only the digits, "." and backspace
 // get through; any other typed character is dropped with the default beep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The completions of a path typed in the file dialog's name box: the entries
 // of the folder the typed path leads into whose shown names begin with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The places the file dialog offers beside its list: the desktop's own (主文件夹,
 // 桌面, 文档, the root), the mounted drives, then the program's folders and

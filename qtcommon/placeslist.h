@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PlacesList: the side list of the file dialog, the places (places.h) under
 // their groups' headings. A click on a place goes there.

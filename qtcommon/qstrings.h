@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the domain's UTF-8 std::string and QString, and between
 // file paths and the QStrings that stand for them in dialogs and windows.

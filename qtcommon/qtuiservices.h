@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real UiServices, built on Qt's message boxes and dialogs and our own
 // file dialog (filedialog.h).

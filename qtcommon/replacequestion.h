@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question asked before a command writes over a file that is already
 // there: "<name> 已存在。" under the application title, with 替换 and 取消 (and

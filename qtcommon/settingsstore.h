@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window program remembers between runs: its window's size and place,
 // the folder each file dialog was last left in and the files used last. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UiServices: the one place where the programs talk to the user outside their
 // windows (message boxes, beeps, file/input/print dialogs, installed fonts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChartPanel: the chart side of Kelvane's main window (outPanel) and everything
 // that ties it to the window. The chart draws the window's ChartData with the

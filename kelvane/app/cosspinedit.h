@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCosSpinEdit: the power-factor box. Its value is an integer, the power factor
 // in hundredths, shown as the decimal power factor (70 shows as 0.7). The user

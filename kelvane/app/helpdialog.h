@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAboutDlg: Kelvane's help window, which is also its About box. Page "关于..."
 // names the program, credits the maker and holds the usage instructions; page

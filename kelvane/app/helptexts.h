@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of Kelvane's help dialog: the credits, the chart legend and the
 // usage instructions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvane: sizes a 1 kV cable for one outgoing low-voltage circuit.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmFace: Kelvane's main window. The left half holds the design inputs of one
 // outgoing circuit, the cable type and the result box; the right half the result

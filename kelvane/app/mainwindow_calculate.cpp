@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation: the selection engine runs on the loaded cable table with the
 // window's fields and the controls it reads, fills the chart's series and
 // writes the report into the result box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result chart of the main window: the green level outlines drawn around
 // the bars, the cross-hair and read-out under the mouse, the zoom buttons and
 // the button that shows or hides the chart side. ChartPanel does the work and

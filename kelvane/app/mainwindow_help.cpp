@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help buttons: the tool button "帮助", the button "帮助" beside the result
 // box and the legend button above the chart all open the help dialog, on the
 // page it was last closed on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design inputs: the fields follow the boxes at every change, the load
 // current and the breaker setting follow power, power factor and phase.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard shortcuts of the tool bar's commands: each key acts as a click on
 // its button, anywhere in the window. Shortcuts are matched before a key
 // reaches the focused control, so the number boxes' key filter, which refuses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cable library: the types in LIB are listed once at start, and after them
 // the user's own (cablelibrary.h); choosing one loads its file into the cable
 // table. A new type does not recalculate; the next press of a calculate button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick menus: common correction coefficients and trip multiples, picked
 // without typing. Each opens under the button that was clicked. The
 // coefficient menu's last item works the coefficient out from the grouping

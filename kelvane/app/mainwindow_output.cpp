@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, printing and the user name: the report in JGMemo goes into numbered
 // blocks of a result file, onto paper, and the name goes into the next report.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two buttons that hand work to the optional outside library: the
 // correction-coefficient dialog ("校正系数:") and the cable-data list (">>").
 // Without the library, or without the function, a click does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results leave the program: the result box's context menu previews the
 // report as it would print, writes the calculation sheet as a PDF
 // (mainwindow_sheet.cpp), and writes the per-section

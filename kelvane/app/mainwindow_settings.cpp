@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Kelvane's window remembers between runs besides its size and place
 // (kept and restored in mainwindow.cpp): the folder each file dialog was last
 // left in and the files written last, whose folders the dialogs offer. The

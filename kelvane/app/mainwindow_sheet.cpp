@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet (计算书) of the result box's 导出为 PDF…: what the window
 // keeps of a calculation for it, the title block asked for before it is made,
 // and the file name proposed for it.

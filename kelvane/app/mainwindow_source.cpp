@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 上级电源与短路校验… of the result box's menu: checks the cable of the last
 // calculation with the source upstream of its board and for the thermal
 // withstand of a short circuit. The dialog shows its results itself; nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of Kelvane's main window, by their documented names, and the
 // builder that creates and arranges them. The window's handlers work on these;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OutsideLibrary: calls into the optional outside library (outsidelibraryapi.h), which
 // offers a correction-coefficient dialog and a cable-data list dialog. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The two functions Kelvane calls in the optional outside library libcorvix.so.
  * Kelvane loads the library from its own program folder, by full path, at each
  * click of the buttons "校正系数:" and ">>", and never unloads it; a library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kelvane's program icon, drawn in code: the cross-section of a four-core
 // cable, copper conductors in insulation of the usual core colours inside a

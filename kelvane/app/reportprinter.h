@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints the result report: its lines in order, one printed line each, on as
 // many pages as they need. Nothing else goes on the paper: no header, date or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The context menu of the result box JGMemo: the box's own entries (copy,
 // select all), then the entries that take the results out of the program: a

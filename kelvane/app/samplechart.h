@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample result chart on the legend page of the help dialog. It is no
 // stored picture: at start the selection engine calculates one circuit over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moment stamped on a saved result block, in the user's regional formats:
 // the locale's short date and long time. Qt's long time formats carry the time

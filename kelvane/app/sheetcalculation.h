@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Kelvane keeps of its last completed calculation for the calculation
 // sheet: the inputs, the cable table it ran on (the user may load another type

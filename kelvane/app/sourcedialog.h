@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSourceDlg, "上级电源与短路校验": checks the cable of the last calculation
 // with the source upstream of its board (kelvane/core/sourceimpedance.h): the

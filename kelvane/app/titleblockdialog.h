@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTitleBlockDlg, "计算书标题栏": asks for the title block of a calculation
 // sheet before it is written: 工程名称, 子项, 设计阶段, 编号, and who calculated,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the main window's speed buttons, drawn in code so the program
 // carries no image files. Each is a 16 x 16 picture; Qt derives the disabled look.

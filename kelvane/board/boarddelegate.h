@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid's cell editors: lists for the phase, the laying medium, the cable
 // type (the library beside the program) and the breaker setting (empty for

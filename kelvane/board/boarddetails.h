@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pane beside the grid: the current row's circuit in full, with Kelvane's
 // own report (the 19 lines its result box shows) and Kelvane's own 3-D chart

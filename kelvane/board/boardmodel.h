@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BoardModel: the schedule's grid, one row per circuit in the file's order.
 // Input columns show and take the board's cells; result columns show what

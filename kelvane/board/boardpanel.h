@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel above the grid: the board's own data (its name, the coincidence
 // factors K∑p and K∑q, the source it is fed from, the calculation sheet's

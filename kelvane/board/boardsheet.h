@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's calculation sheet: Kelvane's own sheet (kelvane/core/
 // calculationsheet.h, painted by kelvane/sheet) for every circuit of the

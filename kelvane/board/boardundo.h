@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule's undo steps: one QUndoCommand per user action (cells edited,
 // pasted, filled or cleared; rows inserted, duplicated, deleted or moved).

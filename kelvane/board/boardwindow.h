@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmBoard, "配电回路表": the schedule of one distribution board, a grid of
 // its circuits (BoardModel) with each row's results beside its inputs. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coefficient calculator for the current row: Kelvane's own dialog, on
 // the row's cable type. Its choices are kept in the row's laying columns with
 // the coefficient itself left empty, so the batch works the same coefficient

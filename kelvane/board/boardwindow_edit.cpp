@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule's editing commands: cells (commit, copy, paste, clear, fill
 // down) and rows (insert, duplicate, delete, move). Each is one undo step.
 

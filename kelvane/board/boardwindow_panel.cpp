@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's middle: the panel of the board's notes above the grid, the
 // current row's report and chart beside it and the board's totals below, all
 // following every change. A note edited in the panel is one undo step, like

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule printed or written as a PDF, on A3 or A4 landscape, and the
 // board's calculation sheet.
 

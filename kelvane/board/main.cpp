@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-board, the schedule of a distribution board (配电回路表).
 #include <QApplication>
 #include <QDate>

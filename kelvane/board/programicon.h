@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule's program icon, drawn in code: a board's grid of circuits with
 // a column of proposed sections, the picture of the desktop entry's icon.

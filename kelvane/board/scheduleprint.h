@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule on paper: A3 or A4 landscape, the board's name and the date
 // at the head of every page, the grid's header row repeated on each page, the

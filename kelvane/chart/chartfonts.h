@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's fonts, one per kind of text, and their sizes for the layout.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChartLayout: where everything of the result chart lies for one widget size,
 // one set of axis scales and one set of data. Computed once per drawing; the

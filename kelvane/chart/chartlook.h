@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result chart's fixed design: its texts and the colours and fonts of
 // everything the data does not colour itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the whole result chart for one layout: panel, title, the plot box with
 // its walls and grid, the axes, the two bar series, the line with its marks,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The axis scales of the result chart: the range each axis shows, how a value
 // maps to a pixel along an axis and back, where an axis puts its ticks and how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChartView: the result chart on screen (Chart1 of the main window). It draws
 // the chart data of the last calculation, zooms and scrolls it, and hands the

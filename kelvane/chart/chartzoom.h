@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zooming and scrolling the result chart: zoom by a percentage (the zoom
 // buttons), zoom to a rectangle dragged with the left mouse button, scroll by

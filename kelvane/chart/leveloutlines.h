@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The green level outlines of the result chart: horizontal planes through the
 // plot box at the line length (left axis), the calculated current and the

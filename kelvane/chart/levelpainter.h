@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the level outlines of leveloutlines.h onto the chart from the window's
 // hooks: the rear half before the voltage-drop bars, the front half with the two

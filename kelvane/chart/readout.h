@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse read-out above the chart: for the section under the mouse, the
 // longest line by voltage drop (ShowM), by sensitivity (ShowR) and the corrected

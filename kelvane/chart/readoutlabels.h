@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the mouse read-out into the main window's labels: the value labels get
 // their captions, the title labels their background (the point's pass/fail

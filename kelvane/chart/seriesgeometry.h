@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the points of the three series are drawn: the bar boxes of the two bar
 // series, the points of the line and the marks with the whole amperes.

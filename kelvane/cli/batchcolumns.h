@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header row of a batch file: what each column holds. Columns are named
 // as options are ("power", "--power", "POWER"), or "id"; a column whose name

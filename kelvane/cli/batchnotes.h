@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notes before a batch file's header that the batch reads: "# key=value"
 // lines. kelvane-board keeps its board's data there (its name, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One circuit of a batch, from the option texts of its row to its selection:
 // the options resolved, the cable table found, the coefficient worked out

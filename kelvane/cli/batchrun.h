@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kelvane-calc --batch: sizes every circuit of a CSV file. The header row
 // names the columns: "id", the circuit options (power, cos, phase, breaker,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cable types kelvane-calc computes on, read as Kelvane reads them. A
 // batch names its cable type once on the command line or row by row; each

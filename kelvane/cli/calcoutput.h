@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kelvane-calc prints for one computed circuit: the report, the JSON
 // document, the loaded records and the result row of a batch.

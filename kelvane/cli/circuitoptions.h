@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit of one kelvane-calc run, from option texts: the same texts come
 // from the command line (--power 50) and from the columns of a batch file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One circuit on a cable table, from resolved options to a result: the full
 // calculation with its chart data and report for one circuit, or the

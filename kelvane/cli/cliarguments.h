@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of kelvane-calc: options as "--name value" or
 // "--name=value", one optional cable file, "--" before a file name that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two checks kelvane-calc offers beyond the window's boxes, once the cable
 // table of a circuit is known: the laying correction coefficient worked out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comma-separated tables for batch runs, read as RFC 4180 reads them for
 // records of one line: fields are separated by commas; a field that starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kelvane-calc adds for the checks beside the documented criteria: the
 // protective conductor of every section, the rating by the standard's

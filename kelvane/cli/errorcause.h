@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a usage or run error is about, kept beside its English message for a
 // program that words its messages itself (kelvane-board says them in

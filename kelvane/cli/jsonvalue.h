@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small JSON document builder for kelvane-calc's --format json: objects keep
 // their keys in insertion order so the output reads like the report.

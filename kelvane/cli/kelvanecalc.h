@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kelvane-calc: Kelvane's selection engine on the command line, for one
 // circuit or a batch of them. See usage.cpp for what it offers.

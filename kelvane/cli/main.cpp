@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-calc: Kelvane's cable selection on the command line.
 
 #include <exception>

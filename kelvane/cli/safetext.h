@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts from outside (options, batch cells, file names) made safe for where
 // kelvane-calc writes them: JSON and CSV carry them whole as valid UTF-8, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The source upstream of the board for kelvane-calc: its options
 // (--source-kva, --source-uk, --source-pk, --source-mva, or --source-r and

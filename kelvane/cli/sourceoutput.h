@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kelvane-calc's output adds when a source is given (sourceoptions.h):
 // the JSON members, the two batch columns and the text block after the

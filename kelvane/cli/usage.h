@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --help text of kelvane-calc, written for the electrical designers who
 // use Kelvane.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks beside the documented selection taken together: the protective
 // conductor of every section, and the smallest section that meets every check

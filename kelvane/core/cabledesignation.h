@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cable as designers write it on drawings and sheets: the model with its
 // voltage, then cores × section, e.g. "YJV-0.6/1kV 4×95". Types with smaller

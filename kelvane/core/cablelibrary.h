@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cable library the programs list without --lib: the shipped folder LIB
 // beside the program and, after it, the user's own folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One conductor cross-section of a cable type, as a cable data file line holds it.
 

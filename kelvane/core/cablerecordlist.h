@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CableRecordList: the list protocol under Kelvane's cable table (TCableString,
 // cablestring.h): validated indexes, capacity growth, sorted insertion, change

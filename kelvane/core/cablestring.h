@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCableString: Kelvane's cable table, the cross-sections of the loaded cable
 // type in file order, with the per-section electrical functions the selection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading a cable type into the cable table as Kelvane does: each record's
 // fourteen numbers as the nearest single-precision floats, in file order. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation sheet (计算书) of one circuit, as content: what goes in each
 // section, every formula in words and symbols and then with the numbers of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ChartData: what the result chart shows, without any drawing. The selection
 // engine fills it (series values, labels and point colours, axis limits); the

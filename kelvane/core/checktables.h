@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks beside the selection as tables: a title, the clause the check
 // follows, and rows of an item and its value. The window's dialog shows each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit a cable is sized for, as one value: its numbers and list indexes
 // (Circuit) and the texts its report quotes (CircuitTexts). The main window keeps

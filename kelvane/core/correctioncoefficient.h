@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The laying correction coefficient worked out from how the cables are laid and
 // grouped, as designers do by hand: the grouping factor of the tables in

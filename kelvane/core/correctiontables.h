@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reduction factors a laying correction coefficient is made of, as data:
 // the grouping and soil tables of IEC 60364-5-52:2009, Annex B, which

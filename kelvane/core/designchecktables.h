@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables of the protective conductor, the standard's rating and all
 // checks (checktables.h), for the window's checks dialog and its copy and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kelvane's cable library, the folder LIB: every entry whose name matches
 // "*.txt" is one cable type, named after the file without its extension; the

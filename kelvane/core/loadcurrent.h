@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design inputs' fixed choices (phase arrangements, laying media, breaker
 // settings) and the load current with the automatic breaker setting, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result files: the report kept as numbered blocks, one per save. A block is an
 // empty line, the header "第n次保存计算结果 " followed by the moment of saving,

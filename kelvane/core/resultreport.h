@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result report: the 19 lines the engine writes into the result box after a
 // completed calculation (the proposed cable, the design inputs and one block

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-section results of the last calculation as a table a spreadsheet
 // opens: one row per cross-section, read from the chart's series (which hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cable selection engine: checks every cross-section of the loaded cable
 // type against the three criteria (voltage drop, short-circuit sensitivity of

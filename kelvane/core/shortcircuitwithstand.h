@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thermal withstand of a short circuit. The prospective short-circuit current
 // I at the circuit's origin flows until the breaker clears it after t seconds;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables of the checks with the source (checktables.h): the source and
 // its loop impedance at the board, the sensitivity with the source, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The source a circuit is fed from, as impedances at its distribution board:
 // a transformer (optionally behind a medium-voltage network of finite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sensitivity criterion with the source: the instantaneous trip must see
 // at least 1.3 × Ki × setting current when a phase faults to the protective

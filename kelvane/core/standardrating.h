@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current rating corrected for the ambient temperature as the standard
 // does it, beside the documented criterion 3 (which multiplies by the sample

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kelvane's start values, defined once: what the main window's controls show
 // when it opens, what kelvane-calc takes for an option that is not given, and

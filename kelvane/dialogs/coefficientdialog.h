@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCoefficientDlg, "校正系数计算": works the laying correction coefficient out
 // from how the cables are laid and grouped (kelvane/core/correctioncoefficient.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result chart as a picture on a sheet: the chart's own layout and
 // painter, with the green level outlines, drawn at the size of a wide chart

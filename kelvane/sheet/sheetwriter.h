@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lays calculation sheets (kelvane/core/calculationsheet.h) out on A4 paper
 // and paints them: the title block on the first page, the sections with their

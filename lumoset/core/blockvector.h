@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BlockVector: a sequence of values kept in blocks of a fixed number of
 // values. It grows without ever moving what it holds to a larger block of

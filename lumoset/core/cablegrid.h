@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CableGrid: the cells of Lumoset's grid without a window. One row per
 // conductor cross-section, fourteen texts per row in the order of a cable data

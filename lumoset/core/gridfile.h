@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a cable data file becomes grid rows and back. Reading keeps each number
 // as a double and shows it in the general format (2.50 -> "2.5", 035 -> "35",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long work on a large grid tells how far it has come: `done` of `total`
 // (rows, bytes, whatever the work counts). The work calls it now and then,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of bands the user has made: the two layouts (five bands: three
 // digits, multiplier, tolerance; four bands: two digits, multiplier, tolerance),

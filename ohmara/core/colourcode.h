@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resistor colour code: the twelve colour rows (Black at the top of every
 // colour column, Silver at the bottom), what each row means in each kind of band,

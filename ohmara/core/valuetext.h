@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value line of the calculator, "162K Ohm   ± 1%": the resistance scaled to
 // G, M or K, written with four decimals, stripped of trailing zeros and rounded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FakeUiServices: a scripted UiServices for window tests. Answers are queued in
 // advance; every call is recorded in `calls` as "kind: detail", so a test can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format help is one wording in two layouts: Lumoset's narrow lines, put
 // back together, say word for word what Kelvane's page says, and no narrow
 // line is wider than the window's 24 full-width characters.

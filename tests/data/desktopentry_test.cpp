@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each program tells the desktop which entry its windows belong to; that
 // desktop entry and the software-centre entry that points at it must exist
 // under data/ and describe the same program. Kelvane and Lumoset show Qt's own

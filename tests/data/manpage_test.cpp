@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page of kelvane-calc and its --help describe the same options:
 // every option --help lists has an entry in the page, its tag written as
 // --help writes the option and its value, and the page documents no option

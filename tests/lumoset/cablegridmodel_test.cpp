@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid model's row operations, run on the model alone with Qt's model
 // tester watching every change.
 #include <QAbstractItemModelTester>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `lumoset FILE` as a user starts it: the real program, in a window of its own
 // (offscreen), opens the file named on its command line. The window records a
 // file among its recent ones only once it has read it, so the settings file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees of Lumoset's windows: the start state, the captions and
 // hints of the controls, the grid's columns, where the windows open, and the
 // help window beside the editor.

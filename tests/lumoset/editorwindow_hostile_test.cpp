@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumoset against files from colleagues, e-mail and USB sticks: odd names, odd
 // targets and odd content never crash the editor, always show the error the
 // user knows, and never destroy a file that was there before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long work on a large file through the real window: the window-modal
 // progress dialog, the window painting behind it, cancelling an open, and the
 // work that cannot be cancelled. The dialog's delay is set to nothing, so a

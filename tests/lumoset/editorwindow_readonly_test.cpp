@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cable file opened with the read-only box ticked is not written by Save:
 // Save asks for a name as Save As does, and the file stays as it was. Saved
 // under a new name, the new file is the current one and Save writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Lumoset remembers between runs, through real windows: its size and
 // place, where each file dialog was left, the recent files with the 最近打开
 // menu of the open button, the cable libraries among the dialogs' places; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumoset's window driven as a user would for its files and rows: buttons
 // clicked, keys typed into the grid, dialogs answered by the fake UiServices,
 // files read back from disk.

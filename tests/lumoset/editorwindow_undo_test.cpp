@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumoset's window keys and undo, driven through the real window: the file
 // commands, help, undo and redo pressed with the grid or an open cell editor
 // in focus, and every kind of grid step taken back and done again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumoset keeps track of unsaved edits, through the real window: the "*" of
 // the caption comes with an edit and goes with Save and with undo back to the
 // saved grid; every way of leaving the grid (退出, the close box, New, Open, a

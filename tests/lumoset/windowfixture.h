@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Lumoset's window tests share: a fresh window with the fake UiServices
 // answering its dialogs, a temporary folder for the files it reads and writes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window driven by real pointer events at pixel positions: the
 // read-out strip, band choices painted into the resistor, the layout buttons and
 // the start-up font checks and boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator on a high-density screen; CTest runs it with QT_SCALE_FACTOR
 // 2 and 1.5. The geometry stays in logical pixels, the pictures are drawn in
 // device pixels without antialiasing and with lines of one width, the band

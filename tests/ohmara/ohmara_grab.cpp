@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ohmara_grab <folder>: renders the calculator window in a few states to PNG
 // files (1:1 and enlarged 3x), for looking at the pixel art. Not a test; run it
 // on the offscreen platform or under xvfb-run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures at their pixel geometry: closed band regions, the border fill
 // that relies on them, the colour columns' grid, the legend rows and the icons.
 #include <QTest>

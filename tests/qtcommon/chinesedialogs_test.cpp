@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard dialogs and context menus in Chinese, as Kelvane and Lumoset
 // show them: the real dialogs (Qt's own, and our file dialog) are opened
 // through the real UiServices, and every text the user can see in them is read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window programs' command line: what each set of arguments asks for, the
 // file's bytes kept as given (a GBK name too), and what is printed.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving about in the file dialog as a user does: the places beside the list,
 // hidden entries, sorting by a column, a new folder named in place, completion
 // of a typed path, the keys for back, forward, up and refresh, a folder that

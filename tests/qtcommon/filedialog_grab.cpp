@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qtcommon_file_dialog_grab: pictures of the file dialog as a user sees it, for
 // a person to check and for the README (not a test). It makes a home folder
 // of its own (桌面, 文档, work folders, hidden entries, a GBK name, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of 100,000 entries is read off the GUI thread: while the dialog
 // lists it, the event loop keeps turning (a timer fires between batches) and
 // the list shows the entries read so far; in the end it holds them all, in

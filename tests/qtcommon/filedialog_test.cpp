@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog of Kelvane and Lumoset, opened as a user opens it and used
 // as a user would (its questions and warnings answered through the fake UI
 // services), on folders unpacked from Windows archives: names

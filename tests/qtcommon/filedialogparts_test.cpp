@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's parts that need no window: its sizes in Chinese units, the
 // drives it finds among the system's mounts, its file-type patterns and the
 // completions of a typed path.

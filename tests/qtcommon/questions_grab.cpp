@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // questions_grab: pictures of the questions asked before work is destroyed, as
 // the real message boxes show them over the real windows, for a person to
 // check the look (not a test):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window programs remember, in their INI files under the config home:
 // read back by a later store, kept apart per program, and never an error when
 // the file is damaged or cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Disks that give out in the middle of a write, for the tests of the writers:
 // a small file system that fills up (where the test may mount one) and a limit

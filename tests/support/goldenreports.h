@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reports worked out independently of the code, with exact rational
 // arithmetic rounded to 80-bit extended at every step, on the four-core copper

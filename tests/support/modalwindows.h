@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answering modal windows in tests: a dialog runs its own event loop, so the
 // test acts on it from a timer once it is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test program: before anything else runs, the user's
 // folders (XDG_CONFIG_HOME, XDG_DATA_HOME) point into a temporary folder of
 // this run, removed at its end, so no test reads or writes the real home: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator of the sample cable library: the committed files must be what
 // it writes from the tables, and its formulas must give the figures worked out
 // by hand from the public facts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The electrical figures of the sample cables: resistances, reactances, the
 // phase-to-protective loop and the current ratings, all per phase conductor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dimensions and weights of the sample cables, scaled geometrically from a few
 // catalogue anchors (copper XLPE four-core cables) because no public table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample cable library as files: for every cable type of the tables, the
 // data file's name and its bytes in the cable data file format (fourteen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "csvtable.h"
 
 #include "common/filestore.h"

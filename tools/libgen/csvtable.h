@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables the sample cable library is derived from: comma-separated text
 // with one header row. Lines starting with "#" are the tables' own notes (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The public facts behind the sample cable library, read from the tables in
 // tools/libgen/tables: per-section figures, catalogue anchors for the

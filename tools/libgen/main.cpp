@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-libgen: writes the sample cable library from the tables of public facts.
 //   kelvane-libgen <tables folder> <library folder>
 // Run it after changing a table and commit the files it writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board being edited: the file's notes, columns and rows, with the cells
 // reached by column name, so the columns the schedule does not show (user,

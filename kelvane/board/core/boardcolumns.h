@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule's columns: the inputs of a circuit, each kept in one column of
 // the board file under the batch's name, and the results the schedule shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board file as text: the notes before the header (lines starting with "#"),
 // the header's column names and the rows' cells, in the file's order. A board

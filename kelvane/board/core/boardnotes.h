@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's own data, kept in its file's "# key=value" notes: its name, the
 // coincidence factors of the totals, the calculation sheet's title block and

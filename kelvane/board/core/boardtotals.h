@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The totals of a board, as designers work out a distribution board's
 // calculated load by the demand-factor method (需要系数法):

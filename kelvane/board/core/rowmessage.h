@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a row of the schedule cannot be computed, in the window's words: the
 // batch reports the cause of its error (kelvane/cli/errorcause.h) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the schedule shows for one circuit: the row's cells go through the
 // batch's own road (kelvane/cli/batchcolumns.h, batchrow.h), so a row gives

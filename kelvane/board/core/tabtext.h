@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cells on the clipboard as spreadsheets put them there: a row a line, cells
 // separated by tabs; a cell holding a tab, a line break or starting with a

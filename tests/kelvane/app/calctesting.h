@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the calculation and chart tests of the main window share: a cable type
 // with real values (part of the sample library's YJV 4-core copper cable), the

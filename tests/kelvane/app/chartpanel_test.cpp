@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's chart side as ChartPanel wires it, on the window's own
 // controls: the mouse read-out and the cross-hair, the zoom buttons, the level
 // outlines at the window's fields, and errors of the mouse handler.

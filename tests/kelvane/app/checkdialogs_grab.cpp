@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_checks_grab: pictures of the coefficient calculator and the
 // source and short-circuit dialog, for a person to check the look (not a test).
 //

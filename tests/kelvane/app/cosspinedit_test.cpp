@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power-factor box on its own: arrows, keys, limits and change events.
 
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_about_grab: saves pictures of the help dialog, one per page, and the
 // program icon, for looking at the dialog without clicking through it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculate buttons: the engine runs on the window's fields and controls,
 // the report goes into the result box and the chart gets the series; a fault
 // keeps the previous report, an empty cable table changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result chart in the main window: the read-outs and the cross-hair under
 // the mouse before and after a calculation, the level outlines at the window's
 // values, the zoom buttons and the button that hides and shows the chart side.

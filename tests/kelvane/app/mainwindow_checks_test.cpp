@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two design aids beside the documented window: the coefficient
 // calculator (the coefficient menu's last item 计算校正系数…) and the
 // checks with the source upstream and the short-circuit withstand (上级电源与

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coefficient calculator (the coefficient menu's last item 计算校正系数…)
 // in every combination a designer may try: the factor it hands over always
 // belongs to the situation the window then calculates. Driven through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_face_grab: pictures of Kelvane's main window in the states worth
 // looking at, for a person to check the look (not a test).
 //

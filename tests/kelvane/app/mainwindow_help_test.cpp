@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help dialog: opened modally by the three help buttons, on the page it was
 // last closed on; its texts, its read-only instructions and its sample chart.
 

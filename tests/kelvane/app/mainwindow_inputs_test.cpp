@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design inputs of the main window, driven by key clicks and list choices.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard shortcuts of the main window, pressed as a keyboard sends them
 // (with the control character a real key press carries) while a box has the
 // focus: the command runs, nothing is typed and nothing beeps. Keys that are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cable types: the scan of LIB at start and the loading of a chosen type, with
 // its errors shown in the standard error box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick menus: opened under their buttons, items set the coefficient box
 // and the trip multiple, one mark per menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, printing and the user name through the real window: result files
 // read back from disk (GBK decoded, compared whole), dialogs answered by the
 // UiServices fake, the printed PDF read back as text.

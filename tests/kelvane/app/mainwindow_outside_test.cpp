@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two buttons that call the optional outside library: the coefficient that
 // comes back fills the coefficient box, the cable-data list gets the path of
 // the chosen type's file, and without a usable library in the program folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result box's context menu through the real window: the menu opened with
 // a right click and its entries clicked, dialogs answered by the UiServices
 // fake, the files written read back (the PDF as text with pdftotext, the CSV

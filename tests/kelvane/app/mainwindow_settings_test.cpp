@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Kelvane remembers between runs, through real windows: its size and
 // place, the folder each file dialog was left in and the folders of the files
 // written last, with the cable libraries among the dialogs' places; never an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at start: its controls and start state, the choice of the
 // first cable type for libraries of every size, tab order and the exit.
 

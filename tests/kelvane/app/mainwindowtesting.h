@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: a program folder with a LIB of their own making,
 // and real user input on combo boxes.

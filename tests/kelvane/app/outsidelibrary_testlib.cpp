@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the optional outside library, built by the tests as a shared
 // object and copied into a test's program folder as libcorvix.so. It shows no
 // dialog: ShowCORVIX answers what the test asked for and ShowSJKList keeps the

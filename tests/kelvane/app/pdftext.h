@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads back the text of a printed PDF with poppler's pdftotext, so print tests
 // can compare what is on the paper with the report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the report: one printed line per report line, in order, new pages
 // when a page is full, over-wide lines carried on rather than cut, and the
 // text really on the page (drawn into an image, and read back from a PDF).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_results_grab: pictures of the result box's context menu, the print
 // preview and the export's file dialog, and the two exported files, made
 // through the real dialogs as a user makes them, for a person to check (not a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moment on a saved result block in the regional formats of several
 // locales: the short date, the long time without the zone, midnight left out.
 

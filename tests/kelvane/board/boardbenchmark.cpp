@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_board_benchmark: what one edit of a 1,000-circuit board costs when
 // every row is worked out again and the grid repainted, against the repaint
 // alone of the same grid with its values already worked out, in the same run,

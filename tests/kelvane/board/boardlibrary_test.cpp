@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule on the user's own cable library: its types are offered after
 // the shipped ones as 用户/NAME, and a row of such a type is sized on the
 // user's file, also where a shipped type has the same name.

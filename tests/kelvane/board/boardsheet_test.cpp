@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's calculation sheet read back with poppler, as a checker would
 // find it: the pages it says, the title block from the board's notes on the
 // first page, every circuit's sheet with its report's lines as they stand,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_board_sheet_benchmark: the calculation sheet of a 200-circuit
 // board, against Qt's PDF writer alone writing the same number of A4 pages of
 // plain text (fifty lines of Chinese and figures a page, in the sheet's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule's window driven as a user drives it: typing into cells, undo
 // and redo, pasting from a spreadsheet, saving and opening again, a file in
 // GBK, a file it cannot read, and the question before changes are lost.

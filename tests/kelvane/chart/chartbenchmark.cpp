@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_chart_benchmark: what a calculation with its full redraw of the chart
 // costs for 30 and for 1,000 sections, against a fixed drawing of the same
 // size made in the same run (3,000 filled rectangles, about what 1,000 bars

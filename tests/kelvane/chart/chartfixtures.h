@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the chart's tests: text sizes that do not depend on fonts, and chart
 // data filled the way the engine fills it.

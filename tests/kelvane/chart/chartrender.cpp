@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_chart_render: draws the result chart in the states worth looking at
 // and saves each as a PNG, on the main window's controls at their start size,
 // wired as the window wires them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real calculations for the chart's window tests, pictures and benchmark: the
 // selection engine run on a cable table, with the window's design inputs.

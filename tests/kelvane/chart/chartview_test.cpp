@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on screen: a real calculation's bars in their colours, mouse zoom
 // and scroll, when the drawing hooks run, every mouse move reported, and the
 // switch that hides and shows the chart side. How the main window wires the

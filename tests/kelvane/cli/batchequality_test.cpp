@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch computes only the selection of each row, on tables read once: its
 // rows must be exactly what single runs of the same circuits give, errors and
 // warnings included. Runs kelvane-calc in process (what main() calls), a few

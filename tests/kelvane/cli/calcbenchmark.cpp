@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane_calc_benchmark: what a batch of kelvane-calc costs against a single
 // circuit, as whole processes side by side in one session. Not a test: the
 // figures depend on the machine, so each is printed as a ratio of two runs

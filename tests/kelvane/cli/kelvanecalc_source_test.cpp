@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-calc with a source upstream of the board: runs the real executable
 // on a small library made here from the published rows of the sample
 // library's "YJV-0.6／1kV 4芯铜电缆".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real kelvane-calc executable on small cable files made here.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program as a user would, in a given folder, with no standard input,
 // and collects its exit status and everything it wrote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a PDF back with poppler's tools: the text of each page as pdftotext
 // -layout lays it out, and what pdffonts says of every font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet on paper: written as a PDF by the sheet writer and
 // read back with poppler (pdftotext -layout, pdffonts), as a checker would
 // find it: its pages and footers, the title block, every section, each report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times Lumoset's file commands on large cable data files: open, tidy-up and
 // sort, save, run through the real window (offscreen, dialogs answered by the
 // fake UiServices). Beside them it times a plain parse of the same file (one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of Lumoset's windows for review: the editor at start, the
 // editor with a sample cable file loaded, the help window, and the progress
 // of opening a large file.

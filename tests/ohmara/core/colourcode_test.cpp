@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour table and the band rules: which colours each band takes, what they
 // mean, and what the read-out strip says about them.
 #include <gtest/gtest.h>

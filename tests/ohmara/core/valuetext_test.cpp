@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value line: resistance of a band choice, its scaled text and the rounding
 // steps behind it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's baseline: a bare Qt program showing one window of
 // Kelvane's size that holds a label with Chinese text, so that a Chinese font
 // is found and loaded as in Kelvane. Ends at its first paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the process as soon as `window` has been painted and shown for the
 // first time: the moment a user would first see it. For the start-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvane as its program starts it (the same steps as kelvane/app/main.cpp),
 // on the sample cable library, ending at the main window's first paint. For
 // the start-up benchmark.

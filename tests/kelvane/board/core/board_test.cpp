@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board being edited: cells by column name, rows in and out, new rows.
 
 #include "kelvane/board/core/board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule sizes a row exactly as kelvane-calc does: as a single run of
 // the same circuit, and as `kelvane-calc --batch` of the board's own file.
 // One row is worked out by hand from the cable's numbers.

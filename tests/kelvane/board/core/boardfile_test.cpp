@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board files as people, spreadsheets and the schedule write them.
 
 #include "kelvane/board/core/boardfile.h"

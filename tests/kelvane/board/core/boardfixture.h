@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A temporary folder with a cable library of one small type whose numbers
 // the tests work results out from by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's source, kept in its "# key=value" notes under kelvane-calc's
 // option names, is every row's source in the batch and in the schedule alike:
 // the same as giving it on the command line, unless the row gives its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's totals against a seven-circuit board worked out by hand: three
 // three-phase circuits, one on each phase and one two-phase circuit.
 

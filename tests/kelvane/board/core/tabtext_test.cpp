@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cells copied to and from spreadsheets.
 
 #include "kelvane/board/core/tabtext.h"

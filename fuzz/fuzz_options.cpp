@@ -176,7 +176,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkSource(texts, r.sourceRequest);
         if (r.withstandRequest) {
             const kelvanecalc::WithstandRequest& w = *r.withstandRequest;
-            if (!(w.currentKA > 0 && w.currentKA <= std::numeric_limits<double>::max()))
+            // Without --sc-current a transformer's Ik3 is the current.
+            if (w.currentKA
+                    ? !(*w.currentKA > 0 && *w.currentKA <= std::numeric_limits<double>::max())
+                    : !(r.sourceRequest &&
+                        std::holds_alternative<kelvane::Transformer>(r.sourceRequest->origin)))
                 std::abort();
             if (!(w.timeS >= kelvane::kMinClearingTime && w.timeS <= kelvane::kMaxClearingTime))
                 std::abort();

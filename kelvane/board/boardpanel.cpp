@@ -69,6 +69,12 @@ BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent) {
         ->setToolTip(QStringLiteral("电源至本配电箱的线路，如 YJV-0.6／1kV 4+1芯铜电缆:95:50"));
 }
 
+void BoardPanel::finishEditing() {
+    for (const auto& [key, edit] : m_boxes)
+        if (edit->hasFocus())
+            emit noteEdited(key, qtcommon::toStdString(edit->text().trimmed()));
+}
+
 QLineEdit* BoardPanel::box(std::string_view key) const {
     for (const auto& [name, edit] : m_boxes)
         if (name == key)

@@ -26,6 +26,9 @@ class BoardPanel : public QWidget {
     // The box of a note, by its key ("source-kva"); its object name is
     // "edit_" and the key.
     QLineEdit* box(std::string_view key) const;
+    // Hands on the text of the box being typed in, as leaving it would: a
+    // save or the unsaved-changes question must not miss the last edit.
+    void finishEditing();
 
   signals:
     void noteEdited(const std::string& key, const std::string& value);

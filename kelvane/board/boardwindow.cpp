@@ -226,6 +226,7 @@ void TfrmBoard::setCaption() {
 }
 
 bool TfrmBoard::maySetAside() {
+    m_panel->finishEditing();
     if (m_undo->isClean())
         return true;
     const QString name = m_file.isEmpty() ? QStringLiteral("未命名")
@@ -307,6 +308,7 @@ void TfrmBoard::actOpenClick() {
 }
 
 bool TfrmBoard::saveTo(const QString& fileName) {
+    m_panel->finishEditing();
     common::replaceFileContents(qtcommon::toPath(fileName), writeBoard(m_model->board().file()));
     m_file = fileName;
     m_undo->setClean();

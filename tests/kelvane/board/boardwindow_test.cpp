@@ -381,6 +381,22 @@ class BoardWindowTest : public QObject {
                  QStringLiteral("输入有误：给出“变压器容量”时还须给出“负载损耗”"));
     }
 
+    // Text still being typed in a panel box counts: Save writes it, and the
+    // question before closing sees it.
+    void aNoteBeingTypedIsNotLost() {
+        QLineEdit* name = m_window->panel().box("name");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("AP2"));
+        m_window->actions().actSave->trigger();
+        QVERIFY(readAll(path("AP1.csv")).contains("# name=AP2\r\n"));
+
+        QTest::keyClicks(name, QStringLiteral("b"));
+        m_fake->questionAnswers = {QStringLiteral("取消")};
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_fake->questions.size(), 1);
+    }
+
     // Below the grid: WL1 三相 26.3264 kW gives 8.7755 kW to each phase, WL2
     // B相 12 kW; ΣPjs = 38.3264 kW. The totals follow cells, rows and factors.
     void theTotalsFollowEveryChange() {

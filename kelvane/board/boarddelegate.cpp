@@ -89,7 +89,8 @@ void BoardDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         text = line->text();
     else
         return;
-    m_commit(sourceIndex(index), text);
+    if (m_commit)
+        m_commit(sourceIndex(index), text);
 }
 
 }  // namespace kelvaneboard

@@ -24,6 +24,9 @@ class BoardDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // Edits still open when the window goes are dropped, not committed to a
+    // window half taken down.
+    void stopCommitting() { m_commit = nullptr; }
 
   private:
     QStringList m_cableTypes;

@@ -99,6 +99,7 @@ TfrmBoard::~TfrmBoard() {
     m_panel->disconnect(this);
     m_model->disconnect(this);
     m_grid->selectionModel()->disconnect(this);
+    m_delegate->stopCommitting();
     // The undo steps refer to the model: let them go first.
     m_undo->clear();
 }

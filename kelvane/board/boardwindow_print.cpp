@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QPrinter>
+#include <functional>
 
 #include "common/filestore.h"
 #include "kelvane/board/boardmodel.h"
@@ -36,6 +37,25 @@ std::optional<SchedulePaper> askPaper(QWidget* parent, const QString& caption) {
     }
 }
 
+// Asks where to save a PDF, proposing `proposed`, and writes `pdf` there
+// (atomically, as every save); nothing when the user cancels.
+void savePdf(QWidget* parent, const QString& title, const QString& proposed,
+             const std::function<QByteArray()>& pdf) {
+    qtcommon::FileDialogRequest request;
+    request.title = title;
+    request.fileName = proposed;
+    request.filter = QStringLiteral("PDF 文件 (*.pdf);;所有文件 (*.*)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    const auto name = qtcommon::ui().getSaveFileName(parent, request);
+    if (!name)
+        return;
+    const QByteArray bytes = pdf();
+    common::replaceFileContents(
+        qtcommon::toPath(*name),
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace
 
 void TfrmBoard::actPrintClick() {
@@ -56,21 +76,10 @@ void TfrmBoard::actExportPdfClick() {
     const QString proposed = m_file.isEmpty()
                                  ? QStringLiteral("配电回路表.pdf")
                                  : QFileInfo(m_file).completeBaseName() + QStringLiteral(".pdf");
-    const auto name =
-        qtcommon::ui().getSaveFileName(this, {QStringLiteral("导出配电回路表 PDF"),
-                                              {},
-                                              proposed,
-                                              QStringLiteral("PDF 文件 (*.pdf);;所有文件 (*.*)"),
-                                              QStringLiteral("pdf"),
-                                              true,
-                                              {},
-                                              {}});
-    if (!name)
-        return;
-    const QByteArray pdf =
-        schedulePdf(scheduleContent(*m_model, QDate::currentDate().toString(Qt::ISODate)), *paper);
-    common::replaceFileContents(qtcommon::toPath(*name),
-                                std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    savePdf(this, QStringLiteral("导出配电回路表 PDF"), proposed, [&] {
+        return schedulePdf(scheduleContent(*m_model, QDate::currentDate().toString(Qt::ISODate)),
+                           *paper);
+    });
 }
 
 void TfrmBoard::actSheetClick() {
@@ -79,20 +88,8 @@ void TfrmBoard::actSheetClick() {
         (m_file.isEmpty() ? QStringLiteral("配电回路表") : QFileInfo(m_file).completeBaseName()) +
         QStringLiteral(" 计算书 ") + day.toString(QStringLiteral("yyyy-MM-dd")) +
         QStringLiteral(".pdf");
-    const auto name =
-        qtcommon::ui().getSaveFileName(this, {QStringLiteral("计算书"),
-                                              {},
-                                              proposed,
-                                              QStringLiteral("PDF 文件 (*.pdf);;所有文件 (*.*)"),
-                                              QStringLiteral("pdf"),
-                                              true,
-                                              {},
-                                              {}});
-    if (!name)
-        return;
-    const QByteArray pdf = boardSheetPdf(m_model->calculator(), m_model->board(), day);
-    common::replaceFileContents(qtcommon::toPath(*name),
-                                std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    savePdf(this, QStringLiteral("计算书"), proposed,
+            [&] { return boardSheetPdf(m_model->calculator(), m_model->board(), day); });
 }
 
 }  // namespace kelvaneboard

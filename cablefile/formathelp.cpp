@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kTitle = "电缆数据库格式：";
 constexpr std::string_view kContinued = "　　";  // a broken point's later lines
 
-// Points 一 and 二 (the items follow 二), then 三 to 八.
+// Points 一 and 二 (the items follow 二), then 三 to 八. A long point is
+// written as adjacent literals, which the comma check would take for a slip.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr std::string_view kPointsBeforeItems[] = {
     "一、数据以文本文件的形式存放，扩展名为txt，\n文件名应能清楚地表明电缆的型号和简称。",
     "二、每行十四个数据，按下列顺序排列，每行以\n回车换行结束：",
@@ -28,6 +30,7 @@ constexpr std::string_view kPointsAfterItems[] = {
     "用户可以自行增加其他电缆。",
     "八、本程序只适用于1kV电力电缆，用于380V/220V\n低压配电。",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 void addPoint(std::vector<std::string>& lines, std::string_view point, HelpLayout layout) {
     std::string line;

@@ -6,8 +6,8 @@
 
 namespace common {
 
-RuntimeError::RuntimeError(Kind kind, std::string message)
-    : std::runtime_error(std::move(message)), m_kind(kind) {}
+RuntimeError::RuntimeError(Kind kind, const std::string& message)
+    : std::runtime_error(message), m_kind(kind) {}
 
 RuntimeError RuntimeError::fileNotFound() {
     return {Kind::FileNotFound, "File not found"};

@@ -26,7 +26,7 @@ class RuntimeError : public std::runtime_error {
         FloatOverflow,
     };
 
-    RuntimeError(Kind kind, std::string message);
+    RuntimeError(Kind kind, const std::string& message);
 
     Kind kind() const noexcept { return m_kind; }
 

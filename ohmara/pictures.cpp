@@ -90,7 +90,8 @@ class Mask {
 
   private:
     std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y * m_size.width() + x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width()) +
+               static_cast<std::size_t>(x);
     }
     QSize m_size;
     std::vector<bool> m_bits;

@@ -26,7 +26,8 @@ void preloadGroupBoxFrame() {
         return;
     const QStringList folders = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
-    QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QPixmap frame;
+    frame.load(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
     QCoreApplication::setLibraryPaths(folders);
 }
 

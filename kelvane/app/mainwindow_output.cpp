@@ -93,7 +93,7 @@ void TfrmFace::startResultFile(const QString& dialogTitle, bool mayAppend) {
     if (!chosen) {
         return;
     }
-    const QString fileName = *chosen;
+    const QString& fileName = *chosen;
     m_saveDialogName = fileName;
     rememberFolder(QStringLiteral("result"), fileName);
     // A first Save may go on in a result file of an earlier run; Save As

@@ -80,7 +80,7 @@ std::optional<TitleBlock> TfrmFace::askTitleBlock() {
 }
 
 QString TfrmFace::proposedSheetName() const {
-    const QString name = sheetFileName(
+    QString name = sheetFileName(
         qtcommon::toQString(m_sheetCalculation ? m_sheetCalculation->typeName : std::string()),
         m_clock().date());
     if (m_pdfDialogName.isEmpty()) {

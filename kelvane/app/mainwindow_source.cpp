@@ -19,6 +19,7 @@ void TfrmFace::SourceCheckClick() {
     }
     // Upstream lines may be of any type of the library, as the type box lists them.
     std::vector<LibraryType> library;
+    library.reserve(static_cast<std::size_t>(m_ui.cmbCableType->count()));
     for (int i = 0; i < m_ui.cmbCableType->count(); ++i) {
         library.push_back({m_ui.cmbCableType->itemText(i), listedTypeFile(i)});
     }

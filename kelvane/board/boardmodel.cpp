@@ -169,7 +169,7 @@ QVariant BoardModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return toQString(cellText(row, column));
         case SortRole: {
-            const QVariant shown = display(row, column);
+            QVariant shown = display(row, column);
             const std::string text = qtcommon::toStdString(shown.toString());
             if (const auto number = common::parseNumberText(text))
                 return static_cast<double>(*number);

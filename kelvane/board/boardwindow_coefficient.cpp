@@ -30,7 +30,9 @@ std::vector<CellChange> layingCells(int row, const kelvane::LayingGroup& g) {
     const bool kind = info.onTrays || g.arrangement == kelvane::Arrangement::InDucts;
     // The resistivity itself (K·m/W), which the batch looks the factor up by.
     const std::string soil = common::formatGeneral(g.soilResistivity);
-    const auto only = [](bool applies, std::string text) { return applies ? text : std::string(); };
+    const auto only = [](bool applies, std::string text) {
+        return applies ? std::move(text) : std::string();
+    };
     return {
         {row, "coef", ""},
         {row, "arrangement", std::string(info.name)},

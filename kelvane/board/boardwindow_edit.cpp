@@ -226,6 +226,7 @@ void TfrmBoard::actDuplicateRowClick() {
     if (rows.empty())
         return;
     std::vector<BoardRow> copies;
+    copies.reserve(rows.size());
     for (const int r : rows) copies.push_back(m_model->board().row(r));
     m_undo->push(new InsertRowsStep(
         *m_model, [this](int first, int last) { selectRows(first, last); }, rows.back() + 1,

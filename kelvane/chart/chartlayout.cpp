@@ -26,7 +26,7 @@ int roundPixel(double p) noexcept {
 }
 
 int clampToInt(double v) noexcept {
-    constexpr double limit = std::numeric_limits<int>::max() / 2;
+    constexpr double limit = std::numeric_limits<int>::max() / 2.0;
     if (std::isnan(v))
         return 0;
     return static_cast<int>(std::clamp(v, -limit, limit));

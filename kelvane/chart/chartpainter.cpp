@@ -243,28 +243,29 @@ void runHook(QPainter& p, const ChartLayout& g, const DrawHook& hook) {
 
 }  // namespace
 
-void paintChart(QPainter& p, const ChartLayout& g, const ChartData& data, const ChartFonts& fonts,
-                const ChartHooks& hooks) {
-    drawPanel(p, g);
-    drawTitles(p, g, fonts);
-    drawWalls(p, g);
-    drawAxes(p, g, fonts);
+void paintChart(QPainter& p, const ChartLayout& layout, const ChartData& data,
+                const ChartFonts& fonts, const ChartHooks& hooks) {
+    drawPanel(p, layout);
+    drawTitles(p, layout, fonts);
+    drawWalls(p, layout);
+    drawAxes(p, layout, fonts);
 
     p.save();
-    p.setClipRegion(QRegion(boxOutline(g)));
-    if (hasVisiblePoint(g, data.series1)) {
-        runHook(p, g, hooks.series1BeforeDrawValues);
+    p.setClipRegion(QRegion(boxOutline(layout)));
+    if (hasVisiblePoint(layout, data.series1)) {
+        runHook(p, layout, hooks.series1BeforeDrawValues);
     }
-    drawBars(p, g, barShapes(g, data.series1, BarSlot::Rear), data.series1);
-    drawBars(p, g, barShapes(g, data.series2, BarSlot::Front), data.series2);
-    if (hasVisiblePoint(g, data.series2)) {
-        runHook(p, g, hooks.series2AfterDrawValues);
+    drawBars(p, layout, barShapes(layout, data.series1, BarSlot::Rear), data.series1);
+    drawBars(p, layout, barShapes(layout, data.series2, BarSlot::Front), data.series2);
+    if (hasVisiblePoint(layout, data.series2)) {
+        runHook(p, layout, hooks.series2AfterDrawValues);
     }
     // The line runs on the front plane.
-    p.setClipRect(QRect(g.L(), g.T(), g.R() - g.L(), g.B() - g.T()).adjusted(-3, -3, 3, 3));
-    drawLine(p, g, data.series3);
+    p.setClipRect(QRect(layout.L(), layout.T(), layout.R() - layout.L(), layout.B() - layout.T())
+                      .adjusted(-3, -3, 3, 3));
+    drawLine(p, layout, data.series3);
     p.restore();
-    drawMarks(p, g, data.series3, fonts);
+    drawMarks(p, layout, data.series3, fonts);
 }
 
 }  // namespace kelvane::chart

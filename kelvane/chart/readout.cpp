@@ -11,7 +11,7 @@ namespace kelvane::chart {
 
 int sectionIndexAt(const ChartLayout& layout, int x) noexcept {
     const double value = std::round(layout.bottomAxisValue(x) * 1000) / 1000;
-    constexpr double limit = std::numeric_limits<int>::max() / 2;
+    constexpr double limit = std::numeric_limits<int>::max() / 2.0;
     if (std::isnan(value))
         return -1;
     return static_cast<int>(std::trunc(std::clamp(value, -limit, limit)));

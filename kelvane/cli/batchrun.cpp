@@ -22,7 +22,7 @@ namespace kelvanecalc {
 namespace {
 
 // Output is handed on in pieces of about this size.
-constexpr std::size_t kOutputChunk = 64 * 1024;
+constexpr std::size_t kOutputChunk = std::size_t{64} * 1024;
 
 // One batch run: rows are read, computed and written one at a time.
 class Batch {

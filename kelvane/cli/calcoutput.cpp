@@ -233,19 +233,19 @@ std::string jsonText(const ComputedCircuit& c) {
     return JsonValue(std::move(doc)).dump() + "\n";
 }
 
-std::string governingText(const kelvane::Selection& r,
+std::string governingText(const kelvane::Selection& selection,
                           const std::array<std::string_view, 3>& names) {
     std::string text;
     const auto add = [&](int index, std::string_view name) {
-        if (index != r.chosenIndex)
+        if (index != selection.chosenIndex)
             return;
         if (!text.empty())
             text += '+';
         text += name;
     };
-    add(r.dropIndex, names[0]);
-    add(r.sensIndex, names[1]);
-    add(r.ratingIndex, names[2]);
+    add(selection.dropIndex, names[0]);
+    add(selection.sensIndex, names[1]);
+    add(selection.ratingIndex, names[2]);
     return text;
 }
 
@@ -263,7 +263,8 @@ void appendBatchHeader(std::string& out, BatchExtras extras) {
 }
 
 void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit& circuit,
-                    const CableTable& table, const kelvane::Selection& r, BatchExtras extras) {
+                    const CableTable& table, const kelvane::Selection& selection,
+                    BatchExtras extras) {
     const kelvane::CalculationInputs& in = circuit.inputs;
     const auto section = [&](int index) -> const std::string& {
         return table.sectionTexts[static_cast<std::size_t>(index)];
@@ -277,20 +278,20 @@ void appendBatchRow(std::string& out, std::string_view id, const ResolvedCircuit
     const std::string_view caption = in.labCurrentCaption;
     field(numberField(in.Ijs, std::string(caption.substr(0, caption.size() - 1))));
     field(csvTextField(in.cmbSwitchCurrentText));
-    field(section(r.dropIndex));
-    field(flag(r.dropOk));
-    field(section(r.sensIndex));
-    field(flag(r.sensOk));
-    field(section(r.ratingIndex));
-    field(flag(r.ratingOk));
-    field(section(r.chosenIndex));
-    field(flag(r.allOk()));
-    field(governingText(r));
+    field(section(selection.dropIndex));
+    field(flag(selection.dropOk));
+    field(section(selection.sensIndex));
+    field(flag(selection.sensOk));
+    field(section(selection.ratingIndex));
+    field(flag(selection.ratingOk));
+    field(section(selection.chosenIndex));
+    field(flag(selection.allOk()));
+    field(governingText(selection));
     if (extras.coefficient)
         field(csvTextField(in.editCoefficientText));
     if (extras.withstand) {
         if (circuit.withstand) {
-            const WithstandOutcome o = withstandOutcome(*circuit.withstand, table, r);
+            const WithstandOutcome o = withstandOutcome(*circuit.withstand, table, selection);
             field(common::formatGeneral(o.result.k));
             field(numberField(o.result.minSection, common::formatFixed(o.result.minSection, 2)));
             field(o.result.firstIndex >= 0 ? section(o.result.firstIndex) : std::string());

@@ -47,10 +47,10 @@ DesignChecks designChecks(const ComputedCircuit& c) {
     return d;
 }
 
-void addSectionChecksJson(JsonValue::Object& section, const DesignChecks& d, std::size_t i) {
-    const auto& rating = d.standard.ratings[i];
+void addSectionChecksJson(JsonValue::Object& section, const DesignChecks& checks, std::size_t i) {
+    const auto& rating = checks.standard.ratings[i];
     insertAfter(section, "ratingOk", {"ratingStandard", rating ? JsonValue(*rating) : JsonValue()});
-    const kelvane::PeCheck& pe = d.pe.sections[i];
+    const kelvane::PeCheck& pe = checks.pe.sections[i];
     JsonValue ok;
     if (pe.verdict) {
         ok = *pe.verdict == kelvane::PeVerdict::NeedsAdiabatic
@@ -63,28 +63,28 @@ void addSectionChecksJson(JsonValue::Object& section, const DesignChecks& d, std
     section.emplace_back("peOk", std::move(ok));
 }
 
-void addChecksJson(JsonValue::Object& doc, const DesignChecks& d,
+void addChecksJson(JsonValue::Object& doc, const DesignChecks& checks,
                    const kelvane::TCableString& cables) {
     JsonValue standard;
-    if (d.standard.anyRating()) {
-        standard = JsonValue::Object{{"index", d.standard.index},
-                                     {"section", cables.GetRecord(d.standard.index).section},
-                                     {"ok", d.standard.ok}};
+    if (checks.standard.anyRating()) {
+        standard = JsonValue::Object{{"index", checks.standard.index},
+                                     {"section", cables.GetRecord(checks.standard.index).section},
+                                     {"ok", checks.standard.ok}};
     }
     insertAfter(doc, "rating", {"ratingStandard", std::move(standard)});
     JsonValue all;
-    if (d.allChecks) {
-        all = JsonValue::Object{{"index", *d.allChecks},
-                                {"section", cables.GetRecord(*d.allChecks).section}};
+    if (checks.allChecks) {
+        all = JsonValue::Object{{"index", *checks.allChecks},
+                                {"section", cables.GetRecord(*checks.allChecks).section}};
     }
     insertAfter(doc, "allOk", {"allChecks", std::move(all)});
 }
 
-std::string checksWarningText(const DesignChecks& d, const ComputedCircuit& c) {
-    std::vector<std::string> lines =
-        kelvane::standardRatingWarningLines(d.standard, c.result, c.table.cables, c.circuit.inputs);
+std::string checksWarningText(const DesignChecks& checks, const ComputedCircuit& c) {
+    std::vector<std::string> lines = kelvane::standardRatingWarningLines(
+        checks.standard, c.result, c.table.cables, c.circuit.inputs);
     for (std::string& line :
-         kelvane::protectiveConductorWarningLines(d.pe, c.result.chosenIndex, c.table.cables))
+         kelvane::protectiveConductorWarningLines(checks.pe, c.result.chosenIndex, c.table.cables))
         lines.push_back(std::move(line));
     if (lines.empty())
         return {};

@@ -87,7 +87,7 @@ std::string noCableFilesMessage(std::string_view mask) {
 
 fs::path findCableTypeFile(const fs::path& libDir, std::string_view typeName) {
     const std::string wanted = std::string(typeName) + ".TXT";
-    const fs::path exact = libDir / wanted;
+    fs::path exact = libDir / wanted;
     std::error_code ec;
     if (fs::exists(exact, ec))
         return exact;
@@ -110,7 +110,7 @@ fs::path findCableTypeFile(const fs::path& libDir, std::string_view typeName) {
 }
 
 fs::path listedCableTypeFile(const fs::path& libDir, std::string_view fileName) {
-    const fs::path listed = libDir / fileName;
+    fs::path listed = libDir / fileName;
     std::error_code ec;
     if (fs::symlink_status(listed, ec).type() != fs::file_type::not_found)
         return listed;

@@ -39,28 +39,28 @@ std::string StripZeros(std::string text) {
     return StripLeadingSpaces(std::move(text));
 }
 
-std::string RoundText(std::string s, int n) {
-    if (n < 0 || s.size() <= static_cast<std::size_t>(n) + 1)
-        return s;
+std::string RoundText(std::string text, int n) {
+    if (n < 0 || text.size() <= static_cast<std::size_t>(n) + 1)
+        return text;
     const auto last = static_cast<std::size_t>(n);  // 0-based index of character n + 1
-    if (s[last + 1] >= '5') {
-        if (s[last] != '.')
-            ++s[last];
+    if (text[last + 1] >= '5') {
+        if (text[last] != '.')
+            ++text[last];
         // Carry: a digit pushed past '9' shows as ':', the character after it.
-        for (auto pos = s.find(':'); pos != std::string::npos; pos = s.find(':')) {
-            s[pos] = '0';
+        for (auto pos = text.find(':'); pos != std::string::npos; pos = text.find(':')) {
+            text[pos] = '0';
             std::size_t before = pos;
-            if (before > 0 && s[before - 1] == '.')
+            if (before > 0 && text[before - 1] == '.')
                 --before;
             if (before == 0) {
                 // The carry ran out of the text: 999.96 becomes 1000.06 before the cut.
-                s.insert(s.begin(), '1');
+                text.insert(text.begin(), '1');
                 break;
             }
-            ++s[before - 1];
+            ++text[before - 1];
         }
     }
-    return s[last] == '.' ? s.substr(0, last) : s.substr(0, last + 1);
+    return text[last] == '.' ? text.substr(0, last) : text.substr(0, last + 1);
 }
 
 std::string FormatValue(double value) {

@@ -8,6 +8,7 @@
 
 #include "common/numberformat.h"
 #include "kelvane/board/core/boardtotals.h"
+#include "kelvane/board/core/circuitchecks.h"
 #include "kelvane/core/libraryscan.h"
 #include "kelvane/core/shortcircuitwithstand.h"
 #include "kelvane/sheet/sheetwriter.h"
@@ -115,6 +116,7 @@ QByteArray boardSheetPdf(BoardCalculator& calculator, const Board& board, const 
                 *c.circuit.withstand,
                 kelvane::checkWithstand(kelvane::sectionsOf(c.table.cables), *c.circuit.withstand)};
         }
+        source.checks = sourceCheckTables(c);
         auto sheet = std::make_unique<kelvane::CalculationSheet>(kelvane::calculationSheet(source));
         sheet->subtitle = "回路 " + name + "：" + sheet->subtitle;
         const kelvane::CalculationInputs& in = c.circuit.inputs;

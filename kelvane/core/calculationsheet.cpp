@@ -71,8 +71,10 @@ SheetTable basisTable(const SheetSource& source) {
         table.rows.push_back({"GB 50054-2011 低压配电设计规范", "第6.2.3条", "短路热稳定"});
         table.rows.push_back({"IEC 60364-4-43:2008", "表43A", "热稳定系数 k"});
     }
+    // The smallest section meeting every check rests on the clauses above it.
     for (const CheckTable& check : source.checks) {
-        table.rows.push_back({check.clause, "", check.title});
+        if (!check.clause.empty())
+            table.rows.push_back({check.clause, "", check.title});
     }
     return table;
 }
@@ -261,7 +263,8 @@ void addCheck(SheetSection& s, const CheckTable& check) {
     SheetTable table{{"项目", "数值"}, {}};
     for (const CheckRow& row : check.rows) table.rows.push_back({row.item, row.value});
     s.blocks.push_back(std::move(table));
-    s.blocks.push_back(SheetParagraph{"依据：" + check.clause});
+    if (!check.clause.empty())
+        s.blocks.push_back(SheetParagraph{"依据：" + check.clause});
 }
 
 // The criteria whose first passing section is the one proposed.

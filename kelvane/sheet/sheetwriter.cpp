@@ -110,8 +110,10 @@ class Flow {
             m_top = m_y;
         }
     }
-    // A new sheet of the document: on a page of its own.
+    // A new sheet of the document: on a page of its own, which opens with
+    // the sheet's own title, not the running header of the sheet before.
     void startSheet(bool first) {
+        m_runningHeader.clear();
         if (!first)
             newPage();
         m_sheetFirstPage = m_page;

@@ -79,6 +79,20 @@ class BoardSheetTest : public QObject {
             QVERIFY(compact(text->at(i))
                         .contains(QStringLiteral("第%1页共%2页").arg(i + 1).arg(pages)));
 
+        // Each sheet opens on a page of its own under its own title: no running
+        // header of the sheet before stands above it.
+        int sheetsSeen = 0;
+        for (const QString& page : *text) {
+            if (!compact(page).contains(QStringLiteral("工程名称")))
+                continue;  // a later page of a sheet
+            ++sheetsSeen;
+            const QString top = compact(page.trimmed().section(QLatin1Char('\n'), 0, 0));
+            QVERIFY2(top == QStringLiteral("低压电缆截面选择计算书") ||
+                         top == QStringLiteral("配电箱负荷计算书"),
+                     qPrintable(top));
+        }
+        QCOMPARE(sheetsSeen, 4);  // three circuits and the totals
+
         const QString all = compact(text->join(QString()));
         for (const int row : {0, 1, 3}) {
             const auto full = calculator.computeFully(board, row);
@@ -102,6 +116,49 @@ class BoardSheetTest : public QObject {
         QVERIFY(last.contains(QStringLiteral("Ijs") +
                               qtcommon::toQString(common::formatFixed(totals.Ijs, 2)) +
                               QStringLiteral("A")));
+    }
+
+    // On a board with a source the schedule shows each circuit's line-end
+    // fault current and the section meeting every check; each circuit's sheet
+    // shows the tables they come from, with the same values.
+    void withASourceEachSheetShowsTheChecksBehindItsColumns() {
+        const Board board(
+            readBoard("# name=AP2\r\n# source-kva=1000\r\n# source-uk=6\r\n# source-pk=10.3\r\n"
+                      "id,phase,power,cos,type,length,source-r,source-x\r\n"
+                      "WL1,三相,30,0.8,T,120,,\r\n"
+                      "WL2,三相,30,0.8,T,120,40,20\r\n"));
+        BoardCalculator calculator(qtcommon::toPath(m_dir.filePath("LIB")));
+        const QString file = m_dir.filePath("source.pdf");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(boardSheetPdf(calculator, board, QDate(2026, 12, 17), nullptr));
+        out.close();
+        const auto text = poppler::layoutPages(file);
+        QVERIFY(text);
+        const QString all = compact(text->join(QString()));
+        const qsizetype second = all.indexOf(QStringLiteral("回路WL2："));
+        QVERIFY(second > 0);
+        const QStringList sheets = {all.left(second), all.mid(second)};
+        for (int row = 0; row < 2; ++row) {
+            const RowResult result = calculator.compute(board, row);
+            QVERIFY(result.withSource);
+            QVERIFY(!result.faultCurrent.empty() && !result.allChecksSection.empty());
+            const QString& sheet = sheets[row];
+            for (const char* title : {"上级电源", "按灵敏度选择，计入上级电源", "保护导体",
+                                      "按标准的温度校正载流量", "满足全部校验的最小截面"})
+                QVERIFY2(sheet.contains(QString::fromUtf8(title)), title);
+            const QString current = QStringLiteral("=") + qtcommon::toQString(result.faultCurrent) +
+                                    QStringLiteral("A");
+            QVERIFY2(sheet.contains(current), qPrintable(current));
+            const QString checked = QStringLiteral("热稳定、保护导体") +
+                                    qtcommon::toQString(result.allChecksSection) +
+                                    QStringLiteral("mm²");
+            QVERIFY2(sheet.contains(checked), qPrintable(checked));
+        }
+        // WL1 is fed by the board's transformer, WL2 through its own loop impedance.
+        const QString typed = QStringLiteral("配电盘处相保回路阻抗（输入）");
+        QVERIFY(sheets[0].contains(QStringLiteral("变压器1000kVA")) && !sheets[0].contains(typed));
+        QVERIFY(sheets[1].contains(typed) && !sheets[1].contains(QStringLiteral("1000kVA")));
     }
 };
 

@@ -231,14 +231,18 @@ TEST(CalculationSheet, CheckTablesJoinTheWorkingAndTheBasis) {
                                {{"Ik3", "12.40 kA"}, {"ip", "26.1 kA"}},
                                std::nullopt});
     f.source.checks.push_back({"保护导体截面", "IEC 60364-5-54 表54.2", {{"S", "16 mm²"}}, false});
+    // A check that rests on the others names no clause of its own: it adds
+    // neither an empty 依据 nor a row to the basis.
+    f.source.checks.push_back({"满足全部校验的最小截面", "", {{"全部", "25 mm²"}}, true});
     const CalculationSheet sheet = calculationSheet(f.source);
     const SheetSection& working = sectionNamed(sheet, kSheetWorkingHeading);
     const auto subheadings = blocksOf<SheetSubheading>(working);
-    ASSERT_GE(subheadings.size(), 2u);
-    EXPECT_EQ(subheadings[subheadings.size() - 2].text, "三相短路电流");
-    EXPECT_EQ(subheadings.back().text, "保护导体截面  不满足");
+    ASSERT_GE(subheadings.size(), 3u);
+    EXPECT_EQ(subheadings[subheadings.size() - 3].text, "三相短路电流");
+    EXPECT_EQ(subheadings[subheadings.size() - 2].text, "保护导体截面  不满足");
+    EXPECT_EQ(subheadings.back().text, "满足全部校验的最小截面  满足");
     const auto tables = blocksOf<SheetTable>(working);
-    ASSERT_EQ(tables.size(), 2u);
+    ASSERT_EQ(tables.size(), 3u);
     EXPECT_EQ(tables[0].rows,
               (std::vector<std::vector<std::string>>{{"Ik3", "12.40 kA"}, {"ip", "26.1 kA"}}));
     const auto paragraphs = blocksOf<SheetParagraph>(working);

@@ -7,7 +7,7 @@
 // in constant time. Inserting or erasing in the middle moves the values
 // behind the place by one, as a plain array does.
 //
-// The blocks are the large blocks of common/largeblock.h, unless a test asks
+// The blocks are the large blocks of largeblock.h, unless a test asks
 // for small ones to see values cross from block to block.
 
 #include <cstddef>
@@ -17,17 +17,17 @@
 #include <utility>
 #include <vector>
 
-#include "common/largeblock.h"
+#include "lumoset/core/largeblock.h"
 
 namespace lumoset {
 
-template <typename T, std::size_t BlockSize = common::kLargeBlockBytes / sizeof(T)>
+template <typename T, std::size_t BlockSize = kLargeBlockBytes / sizeof(T)>
 class BlockVector {
     static_assert(BlockSize > 0);
     static_assert(std::is_nothrow_default_constructible_v<T> && std::is_trivially_copyable_v<T> &&
                   std::is_trivially_destructible_v<T>);
-    static constexpr bool kLargeBlocks = BlockSize * sizeof(T) <= common::kLargeBlockBytes &&
-                                         2 * BlockSize * sizeof(T) > common::kLargeBlockBytes;
+    static constexpr bool kLargeBlocks =
+        BlockSize * sizeof(T) <= kLargeBlockBytes && 2 * BlockSize * sizeof(T) > kLargeBlockBytes;
 
   public:
     std::size_t size() const noexcept { return m_size; }
@@ -71,7 +71,7 @@ class BlockVector {
     struct FreeBlock {
         void operator()(T* block) const noexcept {
             if constexpr (kLargeBlocks) {
-                common::freeLarge(block, common::kLargeBlockBytes);
+                freeLarge(block, kLargeBlockBytes);
             } else {
                 delete[] block;
             }
@@ -81,7 +81,7 @@ class BlockVector {
 
     static Block newBlock() {
         if constexpr (kLargeBlocks) {
-            T* block = static_cast<T*>(common::allocateLarge(common::kLargeBlockBytes));
+            T* block = static_cast<T*>(allocateLarge(kLargeBlockBytes));
             for (std::size_t i = 0; i < BlockSize; ++i) new (block + i) T();
             return Block(block);
         } else {

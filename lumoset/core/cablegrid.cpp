@@ -311,7 +311,7 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
     // and ordered by a double just as by an extended float: half the memory
     // and a quicker sort for the usual grid, where column 0 holds nothing but
     // numbers read from a file. Subnormal doubles are too coarse for that.
-    common::LargeVector<double> sections(rows);
+    LargeVector<double> sections(rows);
     std::uint64_t lastBits = ~std::uint64_t{0};  // a NaN: no section yet
     double lastSection = 0;
     std::size_t r = 0;
@@ -334,7 +334,7 @@ RowOrder CableGrid::sortBySection(const Progress& progress) {
         order = exchangeSortOrder(std::move(sections), orderReport);
     } else {
         sections = {};
-        common::LargeVector<long double> extended(rows);
+        LargeVector<long double> extended(rows);
         for (r = 0; r < rows; ++r) {
             if (r % kRowsPerReport == 0)
                 report(progress, r, total);

@@ -211,7 +211,7 @@ void orderEqualKeys(RowOrder& order, std::span<const std::uint32_t> groupStart, 
     // Where each row stands among the rows not greater than it: the smaller
     // rows before it in the file, counted by group in one walk through the
     // file, and the equal rows before it.
-    common::LargeVector<std::uint32_t> positions(n);  // in the order of `order`
+    LargeVector<std::uint32_t> positions(n);  // in the order of `order`
     std::vector<std::uint32_t> seen(groups, 0);
     FenwickTree seenByGroup(groups);
     for (std::size_t row = 0; row < n; ++row) {
@@ -237,10 +237,10 @@ void orderEqualKeys(RowOrder& order, std::span<const std::uint32_t> groupStart, 
 // takes them, or nothing when no two keys are equal; `same(i)` tells whether
 // key i equals key i - 1.
 template <typename Same>
-common::LargeVector<std::uint32_t> groupsOf(std::size_t n, Same same) {
+LargeVector<std::uint32_t> groupsOf(std::size_t n, Same same) {
     std::size_t groups = 0;
     for (std::size_t i = 0; i < n; ++i) groups += i == 0 || !same(i) ? 1 : 0;
-    common::LargeVector<std::uint32_t> groupStart;
+    LargeVector<std::uint32_t> groupStart;
     if (groups == n)
         return groupStart;
     groupStart.reserve(groups + 1);
@@ -323,8 +323,8 @@ class FewKeys {
 // straight passes through the arrays whatever the keys, where a comparison
 // sort of a million rows jumps about memory far larger than the caches. A
 // pass whose digit is the same for every key is left out.
-void sortByKey(common::LargeVector<double>& keys, RowOrder& rows,
-               common::LargeVector<double>& spareKeys, RowOrder& spareRows) {
+void sortByKey(LargeVector<double>& keys, RowOrder& rows, LargeVector<double>& spareKeys,
+               RowOrder& spareRows) {
     constexpr int kDigitBits = 11;
     constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
     constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
@@ -364,7 +364,7 @@ RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& pr
     // their row numbers keeps the sort reading memory in order; comparing
     // the row numbers too keeps the order of equal keys without the room a
     // stable sort needs beside the array.
-    common::LargeVector<std::pair<long double, RowNumber>> byKey(n);
+    LargeVector<std::pair<long double, RowNumber>> byKey(n);
     for (std::size_t i = 0; i < n; ++i) byKey[i] = {keys[i], static_cast<RowNumber>(i)};
     std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
         return a.first < b.first || (a.first == b.first && a.second < b.second);
@@ -381,10 +381,10 @@ RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& pr
 }
 
 RowOrder exchangeSortOrder(std::span<const double> keys, const Progress& progress) {
-    return exchangeSortOrder(common::LargeVector<double>(keys.begin(), keys.end()), progress);
+    return exchangeSortOrder(LargeVector<double>(keys.begin(), keys.end()), progress);
 }
 
-RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& progress) {
+RowOrder exchangeSortOrder(LargeVector<double>&& keys, const Progress& progress) {
     const std::size_t n = keys.size();
     RowOrder order(n);
     std::iota(order.begin(), order.end(), RowNumber{0});
@@ -399,7 +399,7 @@ RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& p
         descending = descending && before > bits;
     }
     if (ascending || descending) {
-        common::LargeVector<double>().swap(keys);
+        LargeVector<double>().swap(keys);
         if (descending)
             std::reverse(order.begin(), order.end());
         return order;
@@ -413,7 +413,7 @@ RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& p
             rowGroup[row] = few->rank(keys[row]);
             ++groupStart[rowGroup[row] + 1];
         }
-        common::LargeVector<double>().swap(keys);
+        LargeVector<double>().swap(keys);
         std::partial_sum(groupStart.begin(), groupStart.end(), groupStart.begin());
         std::vector<std::uint32_t> next(groupStart.begin(), groupStart.end() - 1);
         for (std::size_t row = 0; row < n; ++row)
@@ -422,14 +422,14 @@ RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& p
         orderEqualKeys(order, groupStart, std::move(rowGroup), progress);
         return order;
     }
-    common::LargeVector<double> spareKeys;
+    LargeVector<double> spareKeys;
     RowOrder spareRows;
     sortByKey(keys, order, spareKeys, spareRows);
-    common::LargeVector<double>().swap(spareKeys);
+    LargeVector<double>().swap(spareKeys);
     report(progress, n / 3, n);
     const auto groupStart = groupsOf(
         n, [&](std::size_t i) { return orderedBits(keys[i]) == orderedBits(keys[i - 1]); });
-    common::LargeVector<double>().swap(keys);
+    LargeVector<double>().swap(keys);
     if (!groupStart.empty()) {
         orderEqualKeys(order, groupStart, groupOfEachRow(order, groupStart, std::move(spareRows)),
                        progress);

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "common/largeblock.h"
+#include "lumoset/core/largeblock.h"
 #include "progress.h"
 
 namespace lumoset {
@@ -22,7 +22,7 @@ namespace lumoset {
 // A row number in an order of rows: a grid has fewer than 2^32 rows.
 using RowNumber = std::uint32_t;
 // An order of rows: entry i is the row that goes to place i.
-using RowOrder = common::LargeVector<RowNumber>;
+using RowOrder = LargeVector<RowNumber>;
 
 // Keys with at most this many different values are counted out by rank
 // rather than sorted by their bits (docs/lumoset-sort.md).
@@ -35,6 +35,6 @@ RowOrder exchangeSortOrder(std::span<const long double> keys, const Progress& pr
 RowOrder exchangeSortOrder(std::span<const double> keys, const Progress& progress = {});
 // The same, sorting in the room of `keys`, which it uses up: a large grid
 // then needs no second copy of its keys.
-RowOrder exchangeSortOrder(common::LargeVector<double>&& keys, const Progress& progress = {});
+RowOrder exchangeSortOrder(LargeVector<double>&& keys, const Progress& progress = {});
 
 }  // namespace lumoset

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace common {
+namespace lumoset {
 
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 
@@ -50,4 +50,4 @@ struct LargeAllocator {
 template <typename T>
 using LargeVector = std::vector<T, LargeAllocator<T>>;
 
-}  // namespace common
+}  // namespace lumoset

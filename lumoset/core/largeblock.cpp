@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "largeblock.h"
+#include "lumoset/core/largeblock.h"
 
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <new>
 
-namespace common {
+namespace lumoset {
 namespace {
 
 std::size_t wholeBlocks(std::size_t bytes) {
@@ -43,4 +43,4 @@ void freeLarge(void* memory, std::size_t bytes) noexcept {
     ::munmap(memory, wholeBlocks(bytes));
 }
 
-}  // namespace common
+}  // namespace lumoset

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/largeblock.h"
+#include "lumoset/core/largeblock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@ namespace {
 // Vectors that grow from heap memory into large blocks of several sizes that
 // are no whole number of blocks keep every value, and each block is aligned.
 TEST(LargeVector, GrowsAcrossTheBlockSizeKeepingItsValues) {
-    common::LargeVector<std::uint32_t> values;
+    lumoset::LargeVector<std::uint32_t> values;
     for (std::uint32_t i = 0; i < 3'000'000; ++i) values.push_back(i * 7);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % common::kLargeBlockBytes, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % lumoset::kLargeBlockBytes, 0u);
     for (std::uint32_t i = 0; i < 3'000'000; ++i) ASSERT_EQ(values[i], i * 7);
 
-    common::LargeVector<double> zeros(1'234'567);
+    lumoset::LargeVector<double> zeros(1'234'567);
     EXPECT_EQ(std::accumulate(zeros.begin(), zeros.end(), 0.0), 0.0);
 }
 

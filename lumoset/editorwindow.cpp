@@ -88,7 +88,7 @@ TfrmSJK::TfrmSJK(QWidget* parent)
 
     // FormCreate
     m_fileChosen = false;
-    connect(m_undo, &QUndoStack::cleanChanged, this, &TfrmSJK::showCaption);
+    qtcommon::connectGuarded(m_undo, &QUndoStack::cleanChanged, this, &TfrmSJK::showCaption);
     setCaption(kProgramName + QStringLiteral(" []"));
     clearGrid();
     setAcceptDrops(true);
@@ -135,9 +135,10 @@ void TfrmSJK::buildGrid() {
 
     // A reset (clearing, loading) drops the current cell; the grid always has
     // one, on the first row, in the column the user was in.
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_columnBeforeReset = std::max(m_ui.sg->currentIndex().column(), 0); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_columnBeforeReset = std::max(m_ui.sg->currentIndex().column(), 0);
+    });
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::modelReset, this, [this] {
         fitColumns();
         selectRow(0);
     });

@@ -34,10 +34,11 @@ void TfrmSJK::buildRecentMenu() {
     m_recentMenu->setObjectName(QStringLiteral("RecentMenu"));
     m_recentMenu->setToolTipsVisible(true);
     m_ui.btnOpen->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui.btnOpen, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        fillRecentMenu();
-        m_OpenPopupMenu->popup(m_ui.btnOpen->mapToGlobal(at));
-    });
+    qtcommon::connectGuarded(m_ui.btnOpen, &QWidget::customContextMenuRequested, this,
+                             [this](const QPoint& at) {
+                                 fillRecentMenu();
+                                 m_OpenPopupMenu->popup(m_ui.btnOpen->mapToGlobal(at));
+                             });
     fillRecentMenu();
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "lumoset/helptext.h"
+#include "qtcommon/handlerguard.h"
 
 namespace lumoset {
 namespace {
@@ -54,7 +55,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setFixedSize(kButtonWidth, kButtonHeight);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);
+    qtcommon::connectGuarded(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <concepts>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "qtcommon/uiservices.h"
@@ -64,6 +65,18 @@ requires std::invocable<Handler&> QMetaObject::Connection connectGuarded(const S
     return QObject::connect(sender, signal, receiver, [receiver, handler = std::move(handler)] {
         guarded(errorBoxParent(receiver), handler);
     });
+}
+
+// The same for a callable that takes every argument of the signal (the
+// point of a context menu, a key and its value).
+template <typename Sender, typename Signal, typename Handler>
+requires(!std::invocable<Handler&> &&
+         !std::is_member_function_pointer_v<Handler>) QMetaObject::Connection
+    connectGuarded(const Sender* sender, Signal signal, QObject* receiver, Handler handler) {
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler = std::move(handler)](const auto&... args) {
+                                guarded(errorBoxParent(receiver), [&] { handler(args...); });
+                            });
 }
 
 }  // namespace qtcommon

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "qtcommon/filedialog.h"
+#include "qtcommon/handlerguard.h"
 
 namespace qtcommon {
 namespace {
@@ -74,8 +75,8 @@ bool QtUiServices::choosePrinter(QWidget* parent, QPrinter& printer) {
 void QtUiServices::printPreview(QWidget* parent, QPrinter& printer,
                                 const std::function<void(QPrinter&)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter* pages) { paint(*pages); });
+    connectGuarded(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&paint](QPrinter* pages) { paint(*pages); });
     // Big enough to read a page of the report without enlarging the dialog.
     if (parent) {
         const QSize around = parent->window()->size();

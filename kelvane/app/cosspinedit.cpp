@@ -13,6 +13,7 @@
 
 #include "common/numberformat.h"
 #include "common/numbertext.h"
+#include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/uiservices.h"
 
@@ -47,13 +48,13 @@ TCosSpinEdit::TCosSpinEdit(QWidget* parent) : QLineEdit(parent) {
     column->addWidget(m_down);
     // `pressed` comes at the press and at every repetition, so a held arrow
     // steps at once and then on the repeat timer, and the release adds nothing.
-    connect(m_up, &QToolButton::pressed, this, [this] { arrowPressed(true); });
-    connect(m_down, &QToolButton::pressed, this, [this] { arrowPressed(false); });
+    qtcommon::connectGuarded(m_up, &QToolButton::pressed, this, [this] { arrowPressed(true); });
+    qtcommon::connectGuarded(m_down, &QToolButton::pressed, this, [this] { arrowPressed(false); });
 
     setReadOnly(true);
     setMaxLength(4);
     setTextMargins(0, 0, kButtonWidth + 2, 0);
-    connect(this, &QLineEdit::textChanged, this, [this] { emit changed(); });
+    qtcommon::connectGuarded(this, &QLineEdit::textChanged, this, [this] { emit changed(); });
     setValue(70);
 }
 

@@ -122,8 +122,9 @@ void TfrmFace::connectHandlers() {
     connectOutput();
 
     connectGuarded(c.btnJZ, &QToolButton::clicked, this, &TfrmFace::btnJZ1Click);
-    connect(c.btnJZ, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_ui.JZPopupMenu->popup(m_ui.btnJZ->mapToGlobal(at)); });
+    connectGuarded(c.btnJZ, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_ui.JZPopupMenu->popup(m_ui.btnJZ->mapToGlobal(at));
+    });
     connectGuarded(c.btnIdz3K, &QToolButton::clicked, this,
                    [this] { btnIdz3KClick(m_ui.btnIdz3K); });
     connectGuarded(c.btnIdz3K2, &QToolButton::clicked, this,

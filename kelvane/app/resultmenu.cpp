@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kelvane/app/resultmenu.h"
+#include "qtcommon/handlerguard.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,8 +13,12 @@ QAction* entry(QMenu* menu, const char* name, const char* text,
                const std::function<void()>& command, QObject* context) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setObjectName(QString::fromLatin1(name));
+    // The command runs after the menu has closed, guarded as a handler is.
     QObject::connect(action, &QAction::triggered, context, [context, command] {
-        QMetaObject::invokeMethod(context, command, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context,
+            [context, command] { qtcommon::guarded(qtcommon::errorBoxParent(context), command); },
+            Qt::QueuedConnection);
     });
     return action;
 }

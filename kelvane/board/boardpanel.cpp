@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "kelvane/board/core/boardnotes.h"
+#include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvaneboard {
@@ -47,7 +48,7 @@ BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent) {
                 grid->addWidget(new QLabel(toQString(f.unit), box), row, column + 2);
             m_boxes.emplace_back(std::string(f.key), edit);
             const std::string key(f.key);
-            connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
+            qtcommon::connectGuarded(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
                 emit noteEdited(key, qtcommon::toStdString(edit->text().trimmed()));
             });
             ++k;

@@ -75,8 +75,8 @@ TfrmBoard::TfrmBoard(kelvane::CableLibrary lib, QWidget* parent)
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->setWordWrap(false);
     m_view->sort(-1);
-    connect(m_grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this] { m_grid->horizontalHeader()->setSortIndicatorShown(true); });
+    qtcommon::connectGuarded(m_grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+                             [this] { m_grid->horizontalHeader()->setSortIndicatorShown(true); });
     m_delegate = new BoardDelegate(
         m_cableTypes,
         [this](const QModelIndex& index, const QString& text) { commitCell(index, text); }, this);
@@ -204,7 +204,7 @@ void TfrmBoard::connectHandlers() {
         connectGuarded(action, &QAction::triggered, this, handler);
     connectGuarded(m_act.actUndo, &QAction::triggered, this, [this] { m_undo->undo(); });
     connectGuarded(m_act.actRedo, &QAction::triggered, this, [this] { m_undo->redo(); });
-    connect(m_undo, &QUndoStack::cleanChanged, this, [this] { setCaption(); });
+    qtcommon::connectGuarded(m_undo, &QUndoStack::cleanChanged, this, [this] { setCaption(); });
     connect(m_undo, &QUndoStack::canUndoChanged, m_act.actUndo, &QAction::setEnabled);
     connect(m_undo, &QUndoStack::canRedoChanged, m_act.actRedo, &QAction::setEnabled);
     m_act.actUndo->setEnabled(false);

@@ -17,6 +17,7 @@
 #include "kelvane/board/boardpanel.h"
 #include "kelvane/board/boardundo.h"
 #include "kelvane/board/boardwindow.h"
+#include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvaneboard {
@@ -51,31 +52,33 @@ void TfrmBoard::buildCentral() {
     const auto showTotals = [this] {
         m_totals->setText(qtcommon::toQString(totalsText(m_model->totals())));
     };
-    connect(m_model, &QAbstractItemModel::dataChanged, this, showTotals);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, showTotals);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, showTotals);
-    connect(m_model, &QAbstractItemModel::modelReset, this, showTotals);
-    connect(m_model, &BoardModel::notesChanged, this, showTotals);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::dataChanged, this, showTotals);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::rowsInserted, this, showTotals);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::rowsRemoved, this, showTotals);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::modelReset, this, showTotals);
+    qtcommon::connectGuarded(m_model, &BoardModel::notesChanged, this, showTotals);
 
-    connect(m_model, &BoardModel::notesChanged, this,
-            [this] { m_panel->showNotes(m_model->board()); });
-    connect(m_panel, &BoardPanel::noteEdited, this,
-            [this](const std::string& key, const std::string& value) {
-                if (m_model->board().note(key) == value)
-                    return;
-                m_undo->push(new NoteStep(*m_model, key, value, QStringLiteral("修改配电箱数据")));
-            });
+    qtcommon::connectGuarded(m_model, &BoardModel::notesChanged, this,
+                             [this] { m_panel->showNotes(m_model->board()); });
+    qtcommon::connectGuarded(
+        m_panel, &BoardPanel::noteEdited, this,
+        [this](const std::string& key, const std::string& value) {
+            if (m_model->board().note(key) == value)
+                return;
+            m_undo->push(new NoteStep(*m_model, key, value, QStringLiteral("修改配电箱数据")));
+        });
 
     m_detailsTimer = new QTimer(this);
     m_detailsTimer->setSingleShot(true);
     m_detailsTimer->setInterval(0);
-    connect(m_detailsTimer, &QTimer::timeout, this, &TfrmBoard::showDetails);
+    qtcommon::connectGuarded(m_detailsTimer, &QTimer::timeout, this, &TfrmBoard::showDetails);
     const auto later = [this] { m_detailsTimer->start(); };
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, later);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, later);
-    connect(m_model, &QAbstractItemModel::modelReset, this, later);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, later);
-    connect(m_model, &QAbstractItemModel::rowsMoved, this, later);
+    qtcommon::connectGuarded(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                             this, later);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::dataChanged, this, later);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::modelReset, this, later);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::rowsRemoved, this, later);
+    qtcommon::connectGuarded(m_model, &QAbstractItemModel::rowsMoved, this, later);
 }
 
 void TfrmBoard::showDetails() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "kelvane/chart/chartlook.h"
+#include "qtcommon/handlerguard.h"
 #include "qtcommon/qstrings.h"
 
 namespace kelvane::chart {
@@ -20,7 +21,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
     setToolTip(qtcommon::toQString(look::kHint));
     m_animationTimer.setInterval(kAnimationIntervalMs);
-    connect(&m_animationTimer, &QTimer::timeout, this, &ChartView::nextAnimationStep);
+    qtcommon::connectGuarded(&m_animationTimer, &QTimer::timeout, this,
+                             &ChartView::nextAnimationStep);
 }
 
 void ChartView::setData(ChartData* data) {

@@ -135,20 +135,32 @@ class QtCommonTest : public QObject {
             ++lambdaCalls;
             throw std::runtime_error("Invalid filename");
         });
+        // A callable taking the signal's arguments gets them (textEdited comes
+        // before textChanged).
+        QStringList edits;
+        qtcommon::connectGuarded(&edit, &QLineEdit::textEdited, part, [&](const QString& text) {
+            edits << text;
+            throw std::runtime_error("Disk full");
+        });
 
         edit.setText(QStringLiteral("7"));
         QCOMPARE(window.seen, QStringList({"7", "plain"}));
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(part->calls, 1);
         QCOMPARE(lambdaCalls, 1);
+        QTest::keyClick(&edit, Qt::Key_8);
+        QCOMPARE(edits, QStringList({"78"}));
         QCOMPARE(fake.errors, QStringList({"File not found.", "Invalid numeric input.",
-                                           "I/O error 5.", "Invalid filename."}));
-        QCOMPARE(fake.errorParents, QList<QWidget*>(4, &window));
+                                           "I/O error 5.", "Invalid filename.", "Disk full.",
+                                           "File not found.", "Invalid numeric input."}));
+        QCOMPARE(fake.errorParents, QList<QWidget*>(7, &window));
 
         // A handler's object that is gone is not called.
         delete part;
         QTest::keyClick(&edit, Qt::Key_Return);
-        QCOMPARE(fake.errors.size(), 4);
+        QTest::keyClick(&edit, Qt::Key_9);
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(fake.errors.size(), 9);
     }
 };
 

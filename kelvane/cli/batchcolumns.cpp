@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "kelvane/cli/csvtable.h"
 #include "kelvane/cli/safetext.h"
 
 namespace kelvanecalc {
@@ -14,17 +15,10 @@ namespace {
 constexpr std::size_t kIdColumn = kOptionNames.size();
 constexpr std::size_t kOwnColumn = kIdColumn + 1;
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 bool isOwnColumn(std::string_view name) noexcept {
-    return trimmed(name).starts_with('_');
+    return trimmedCell(name).starts_with('_');
 }
 
 BatchColumns::BatchColumns(const std::vector<std::string_view>& header) {
@@ -33,7 +27,7 @@ BatchColumns::BatchColumns(const std::vector<std::string_view>& header) {
             m_of.push_back(kOwnColumn);
             continue;
         }
-        std::string name(trimmed(cell));
+        std::string name(trimmedCell(cell));
         if (name.starts_with("--"))
             name.erase(0, 2);
         std::transform(name.begin(), name.end(), name.begin(),
@@ -41,7 +35,7 @@ BatchColumns::BatchColumns(const std::vector<std::string_view>& header) {
         const auto option = optionIndex(name);
         if (name != "id" && !option) {
             throw UsageError(
-                "unknown column \"" + shownText(trimmed(cell)) +
+                "unknown column \"" + shownText(trimmedCell(cell)) +
                 "\" in the header: expected id, cable, type, lib, a circuit option or a name "
                 "starting with _");
         }
@@ -63,7 +57,7 @@ OptionTexts BatchColumns::optionsOf(const std::vector<std::string_view>& cells,
     OptionTexts texts = commandLine;
     std::optional<std::string_view> cable, type;
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const std::string_view cell = trimmed(cells[k]);
+        const std::string_view cell = trimmedCell(cells[k]);
         if (cell.empty())
             continue;
         const std::size_t column = m_of[k];

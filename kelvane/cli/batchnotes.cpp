@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kelvane/cli/batchnotes.h"
 
+#include "kelvane/cli/csvtable.h"
+
 namespace kelvanecalc {
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 std::optional<std::pair<std::string, std::string>> noteEntry(std::string_view note) {
     if (!note.starts_with('#'))
@@ -20,10 +12,10 @@ std::optional<std::pair<std::string, std::string>> noteEntry(std::string_view no
     const auto equals = note.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    const std::string_view key = trimmed(note.substr(0, equals));
+    const std::string_view key = trimmedCell(note.substr(0, equals));
     if (key.empty())
         return std::nullopt;
-    return std::pair{std::string(key), std::string(trimmed(note.substr(equals + 1)))};
+    return std::pair{std::string(key), std::string(trimmedCell(note.substr(equals + 1)))};
 }
 
 void BatchNotes::read(std::string_view note) {

@@ -14,10 +14,17 @@ constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(std::string_view cell) noexcept {
-    return cell.find_first_not_of(" \t") == std::string_view::npos;
+    return trimmedCell(cell).empty();
 }
 
 }  // namespace
+
+std::string_view trimmedCell(std::string_view cell) noexcept {
+    const auto first = cell.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
+}
 
 CsvReader::CsvReader(ReadBytes read) : m_read(std::move(read)), m_chunk(kChunkBytes) {}
 

@@ -87,4 +87,8 @@ using common::csvField;
 using common::csvLine;
 using common::csvTextField;
 
+// `cell` without the blanks and tabs around it, as the batch reads column
+// names and the "# key=value" notes above the table.
+std::string_view trimmedCell(std::string_view cell) noexcept;
+
 }  // namespace kelvanecalc

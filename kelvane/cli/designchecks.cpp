@@ -34,8 +34,8 @@ DesignChecks designChecks(const ComputedCircuit& c) {
     in.drop = {c.result.dropIndex, c.result.dropOk};
     in.sensitivity = {c.result.sensIndex, c.result.sensOk};
     if (c.circuit.source) {
-        const kelvane::SourceSensitivity withSource = sensitivityWithSource(c.circuit, c.table);
-        in.sensitivity = {withSource.index, withSource.ok};
+        d.withSource = sensitivityWithSource(c.circuit, c.table);
+        in.sensitivity = {d.withSource->index, d.withSource->ok};
     }
     in.standardRating = {d.standard.index, d.standard.ok};
     if (c.circuit.withstand) {

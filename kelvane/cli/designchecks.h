@@ -13,6 +13,7 @@
 #include "kelvane/cli/calcoutput.h"
 #include "kelvane/cli/jsonvalue.h"
 #include "kelvane/core/allchecks.h"
+#include "kelvane/core/sourcesensitivity.h"
 #include "kelvane/core/standardrating.h"
 
 namespace kelvanecalc {
@@ -21,6 +22,8 @@ struct DesignChecks {
     kelvane::PeChecks pe;
     kelvane::StandardRating standard;
     std::optional<int> allChecks;
+    // With a source, the sensitivity with it that allChecks took.
+    std::optional<kelvane::SourceSensitivity> withSource;
 };
 
 // The checks of a computed circuit. The protective conductor's fault is the

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "kelvane/cli/csvtable.h"
+
 namespace kelvaneboard {
 namespace {
 
@@ -33,10 +35,7 @@ std::string_view fileColumn(BoardColumn input) noexcept {
 }
 
 std::string normalColumnName(std::string_view name) {
-    const auto first = name.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    name = kelvanecalc::trimmedCell(name);
     if (name.starts_with('_'))
         return std::string(name);
     if (name.starts_with("--"))

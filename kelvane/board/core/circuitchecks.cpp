@@ -2,7 +2,6 @@
 #include "kelvane/board/core/circuitchecks.h"
 
 #include "kelvane/cli/designchecks.h"
-#include "kelvane/cli/sourceoptions.h"
 #include "kelvane/core/designchecktables.h"
 #include "kelvane/core/sourcechecktables.h"
 
@@ -15,12 +14,10 @@ std::vector<kelvane::CheckTable> sourceCheckTables(const kelvanecalc::ComputedCi
     const kelvane::TCableString& cables = circuit.table.cables;
     const kelvane::CalculationInputs& in = circuit.circuit.inputs;
     // The same checks the batch's faultCurrent and allChecks columns come from.
-    const kelvane::SourceSensitivity withSource =
-        kelvanecalc::sensitivityWithSource(circuit.circuit, circuit.table);
     const kelvanecalc::DesignChecks checks = kelvanecalc::designChecks(circuit);
     return {
         kelvane::sourceTable(source),
-        kelvane::sensitivityWithSourceTable(cables, in, withSource),
+        kelvane::sensitivityWithSourceTable(cables, in, *checks.withSource),
         kelvane::shortCircuitTable(source),
         kelvane::protectiveConductorTable(cables, circuit.result, checks.pe),
         kelvane::standardRatingTable(cables, circuit.result, in, checks.standard),

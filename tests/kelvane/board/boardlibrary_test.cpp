@@ -18,17 +18,13 @@
 #include "kelvane/core/cablelibrary.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/testing/fakeuiservices.h"
+#include "tests/kelvane/board/core/boardfixture.h"
 
 using namespace kelvaneboard;
 
 namespace {
 
-// Sections 16, 25 and 35 mm² of a four-core copper cable; the user's copy of
-// the type holds only the 35 mm².
-const QByteArray kCableT =
-    "16 19.8 812.4 94 106 1.15 0.08 3.45 0.16 40 25 0.7 1.2 90\r\n"
-    "25 23.1 1150 124 136 0.727 0.08 2.18 0.16 40 25 0.7 1.2 90\r\n"
-    "35 25.4 1234.6 154 164 0.524 0.078 1.57 0.16 40 25 0.7 1.2 90\r\n";
+// The user's copy of the type T (boardfixture.h) holds only its 35 mm².
 const QByteArray kUsersT = "35 25.4 1234.6 154 164 0.524 0.078 1.57 0.16 40 25 0.7 1.2 90\r\n";
 
 const QByteArray kBoard =
@@ -54,9 +50,9 @@ class BoardLibraryTest : public QObject {
     void userTypesFollowTheShippedOnesAndSizeOnTheirOwnFile() {
         QTemporaryDir dir;
         qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        writeFile(dir.filePath("LIB/T.txt"), kCableT);
+        writeFile(dir.filePath("LIB/T.txt"), boardtest::kCableT);
         writeFile(dir.filePath("data/kelvane/LIB/T.txt"), kUsersT);
-        writeFile(dir.filePath("data/kelvane/LIB/A.txt"), kCableT);
+        writeFile(dir.filePath("data/kelvane/LIB/A.txt"), boardtest::kCableT);
         writeFile(dir.filePath("AP1.csv"), kBoard);
         qtcommon::FakeUiServices fake;
         TfrmBoard window(kelvane::CableLibrary(qtcommon::toPath(dir.filePath("LIB")),

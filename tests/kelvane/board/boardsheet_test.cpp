@@ -15,17 +15,12 @@
 #include "kelvane/board/core/boardtotals.h"
 #include "kelvane/board/programicon.h"
 #include "qtcommon/qstrings.h"
+#include "tests/kelvane/board/core/boardfixture.h"
 #include "tests/kelvane/sheet/pdfpoppler.h"
 
 using namespace kelvaneboard;
 
 namespace {
-
-// Sections 16, 25 and 35 mm² of a four-core copper cable.
-const QByteArray kCableT =
-    "16 19.8 812.4 94 106 1.15 0.08 3.45 0.16 40 25 0.7 1.2 90\r\n"
-    "25 23.1 1150 124 136 0.727 0.08 2.18 0.16 40 25 0.7 1.2 90\r\n"
-    "35 25.4 1234.6 154 164 0.524 0.078 1.57 0.16 40 25 0.7 1.2 90\r\n";
 
 const std::string kBoard =
     "# name=AP1\r\n# project=滨江花园\r\n# number=E-2026-017\r\n# calculated-by=王工\r\n"
@@ -55,7 +50,7 @@ class BoardSheetTest : public QObject {
         QVERIFY(QDir(m_dir.path()).mkdir("LIB"));
         QFile t(m_dir.filePath("LIB/T.txt"));
         QVERIFY(t.open(QIODevice::WriteOnly));
-        t.write(kCableT);
+        t.write(boardtest::kCableT);
     }
 
     void pagesTitleBlockEveryCircuitAndTotals() {

@@ -33,18 +33,13 @@
 #include "kelvane/dialogs/coefficientdialog.h"
 #include "qtcommon/qstrings.h"
 #include "qtcommon/testing/fakeuiservices.h"
+#include "tests/kelvane/board/core/boardfixture.h"
 #include "tests/kelvane/sheet/pdfpoppler.h"
 #include "tests/support/modalwindows.h"
 
 using namespace kelvaneboard;
 
 namespace {
-
-// Sections 16, 25 and 35 mm² of a four-core copper cable.
-const QByteArray kCableT =
-    "16 19.8 812.4 94 106 1.15 0.08 3.45 0.16 40 25 0.7 1.2 90\r\n"
-    "25 23.1 1150 124 136 0.727 0.08 2.18 0.16 40 25 0.7 1.2 90\r\n"
-    "35 25.4 1234.6 154 164 0.524 0.078 1.57 0.16 40 25 0.7 1.2 90\r\n";
 
 const QByteArray kBoard =
     "\xEF\xBB\xBF# name=AP1\r\n"
@@ -101,7 +96,7 @@ class BoardWindowTest : public QObject {
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(m_dir->path()).mkdir("LIB"));
-        writeFile(path("LIB/T.txt"), kCableT);
+        writeFile(path("LIB/T.txt"), boardtest::kCableT);
         writeFile(path("AP1.csv"), kBoard);
         m_fake = std::make_unique<qtcommon::FakeUiServices>();
         m_window = std::make_unique<TfrmBoard>(qtcommon::toPath(path("LIB")));
